@@ -1,0 +1,12 @@
+# -DYARVO_SANITIZE=address,undefined or -DYARVO_SANITIZE=thread applies to every target.
+if(YARVO_SANITIZE)
+  string(REPLACE "," ";" _yarvo_sanitizers "${YARVO_SANITIZE}")
+  foreach(s IN LISTS _yarvo_sanitizers)
+    if(NOT s MATCHES "^(address|undefined|thread|leak)$")
+      message(FATAL_ERROR "Unknown sanitizer '${s}'")
+    endif()
+  endforeach()
+  set(_flags "-fsanitize=${YARVO_SANITIZE}" -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${_flags})
+  add_link_options("-fsanitize=${YARVO_SANITIZE}")
+endif()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds and runs every test; ends with ctest's summary.
+# Options: --sanitize=address,undefined | --sanitize=thread (own build folder), --label=unit|gui|slow,
+#          --fuzz (clang build of the fuzz harnesses with a short run of each), --skip-deps.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/xvfb.sh"
+
+build_dir="$here/build"
+cmake_args=()
+ctest_args=()
+skip_deps=0
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize=*) s="${arg#--sanitize=}"; build_dir="$here/build-${s//,/-}"; cmake_args+=("-DYARVO_SANITIZE=$s") ;;
+    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
+    --label=*) ctest_args+=(-L "${arg#--label=}") ;;
+    --skip-deps) skip_deps=1 ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
+
+[ "$skip_deps" = 1 ] || bash "$here/scripts/install-deps.sh"
+cmake -S "$here" -B "$build_dir" -G Ninja "${cmake_args[@]}"
+cmake --build "$build_dir" -j"$(nproc)"
+start_xvfb_if_needed
+export QT_QPA_PLATFORM=xcb
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j"$(nproc)" "${ctest_args[@]}"

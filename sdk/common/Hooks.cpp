@@ -1,0 +1,67 @@
+#include "sdk/common/Events.h"
+#include "sdk/common/Exception.h"
+#include "sdk/common/Log.h"
+
+// The one definition of the hook globals; the SDK library writes them, the program reads them.
+namespace Yarvo::Log
+{
+    Logger *loggerPtr = nullptr;
+}
+namespace Yarvo::Events
+{
+    EventSink *eventSinkPtr = nullptr;
+}
+namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
+{
+    unsigned allowMissingCriticalInfrastructureCount = 0;
+}
+
+namespace
+{
+    bool missingHookAllowed()
+    {
+        return Yarvo::Detail::MissingCriticalInfrastructureAllower::allowMissingCriticalInfrastructureCount != 0;
+    }
+} // namespace
+
+namespace Yarvo::Log
+{
+    bool isLoggerInstalled()
+    {
+        return loggerPtr != nullptr;
+    }
+
+    void logMessage(int level, const char *sourceFile, int line, const std::string &message)
+    {
+        if(Logger *logger = loggerPtr)
+        {
+            logger->log(level, sourceFile, line, message);
+            return;
+        }
+        if(!missingHookAllowed())
+        {
+            throw Exceptions::MissingApplication{};
+        }
+    }
+} // namespace Yarvo::Log
+
+namespace Yarvo::Events
+{
+    bool isEventSinkInstalled()
+    {
+        return eventSinkPtr != nullptr;
+    }
+
+    void emitEvent(const Event &event)
+    {
+        if(EventSink *sink = eventSinkPtr)
+        {
+            sink->handleEvent(event);
+            return;
+        }
+        if(!missingHookAllowed())
+        {
+            throw Exceptions::MissingApplication{};
+        }
+    }
+} // namespace Yarvo::Events

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The SDK common layer writes no logs itself: every line goes to the logger that the camera SDK
+// library installs in loggerPtr. The program only reads these globals.
+namespace Yarvo::Log
+{
+    class Logger
+    {
+    public:
+        virtual ~Logger() = default;
+        virtual void log(int level, const char *sourceFile, int line, const std::string &message) = 0;
+    };
+
+    extern Logger *loggerPtr;
+
+    bool isLoggerInstalled();
+
+    /// Hands the line to the installed logger. Without one, the line is dropped while the
+    /// allowance counter is raised, and refused with MissingApplication otherwise.
+    void logMessage(int level, const char *sourceFile, int line, const std::string &message);
+} // namespace Yarvo::Log
+
+namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
+{
+    extern unsigned allowMissingCriticalInfrastructureCount;
+} // namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
+
+#define YARVO_LOG(level, message) ::Yarvo::Log::logMessage((level), __FILE__, __LINE__, (message))

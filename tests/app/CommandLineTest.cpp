@@ -1,0 +1,148 @@
+#include "app/CommandLine.h"
+#include "app/ProgramEntry.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace
+{
+    std::string golden(const std::string &name)
+    {
+        std::ifstream file{ std::string{ YARVO_GOLDEN_DIR } + "/" + name };
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    struct ProcessResult
+    {
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+
+    /// Runs the real program with no display at all: these paths must never touch Qt's GUI.
+    ProcessResult runStudio(const QStringList &arguments, const QString &program = YARVO_STUDIO_BINARY)
+    {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(20000));
+        return { process.exitCode(), process.readAllStandardOutput().toStdString(),
+                 process.readAllStandardError().toStdString() };
+    }
+
+    TEST(StudioCommandLine, HelpPageMatchesGoldenText)
+    {
+        const ProcessResult run = runStudio({ "--help" });
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, golden("help.txt"));
+    }
+
+    TEST(StudioCommandLine, VersionPrintsVersionText)
+    {
+        const ProcessResult run = runStudio({ "--version" });
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "2.11.0+95829246-1\n");
+    }
+
+    TEST(StudioCommandLine, BadArgumentPrintsUsageAndFails)
+    {
+        const ProcessResult run = runStudio({ "--bogus" });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, golden("usage-error.txt"));
+        EXPECT_TRUE(run.out.empty());
+    }
+
+    TEST(StudioCommandLine, ProgramNameIsTheStemOfArgv0)
+    {
+        const char *withExtension[] = { "/opt/bin/studio.run" };
+        EXPECT_EQ(programName(1, withExtension), "studio");
+        EXPECT_EQ(programName(0, withExtension), "PROGRAM");
+    }
+
+    enum class Outcome
+    {
+        Help,
+        Version,
+        UsageError,
+        Application,
+    };
+
+    struct ParseCase
+    {
+        std::vector<std::string> arguments;
+        Outcome outcome;
+        std::string fileCamera;
+    };
+
+    class StudioArguments : public testing::TestWithParam<ParseCase>
+    {};
+
+    TEST_P(StudioArguments, ParseAsTheGrammarSays)
+    {
+        const ParseCase &param = GetParam();
+        std::vector<const char *> argv{ "yarvo-studio" };
+        for(const auto &argument : param.arguments)
+        {
+            argv.push_back(argument.c_str());
+        }
+        std::string fileCamera;
+        bool applicationRan = false;
+        std::optional<Outcome> outcome;
+        testing::internal::CaptureStdout();
+        try
+        {
+            runCommandLineApplication(static_cast<int>(argv.size()), argv.data(), studioDescription(),
+                                      studioOptions(fileCamera), [&] { applicationRan = true; });
+            outcome = Outcome::Application;
+        }
+        catch(const std::runtime_error &e)
+        {
+            EXPECT_EQ(std::string{ e.what() }.rfind("Incorrect command line arguments\n\nUsage:\n", 0), 0u);
+            outcome = Outcome::UsageError;
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        if(outcome == Outcome::Application && !applicationRan)
+        {
+            outcome = out.rfind("OVERVIEW", 0) == 0 ? Outcome::Help : Outcome::Version;
+        }
+        EXPECT_EQ(outcome, param.outcome);
+        EXPECT_EQ(fileCamera, param.fileCamera);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Table,
+        StudioArguments,
+        testing::Values(ParseCase{ {}, Outcome::Application, "" },
+                        ParseCase{ { "--file-camera", "a" }, Outcome::Application, "a" },
+                        ParseCase{ { "--file-camera=a" }, Outcome::Application, "a" },
+                        ParseCase{ { "--file-camera=", "a" }, Outcome::Application, "a" },
+                        ParseCase{ { "--file-camera", "-x.yfc" }, Outcome::Application, "-x.yfc" },
+                        ParseCase{ { "--qt-options", "-style", "fusion" }, Outcome::Application, "" },
+                        ParseCase{ { "--qt-options", "-style", "fusion", "--file-camera", "b" },
+                                   Outcome::Application, "b" },
+                        ParseCase{ { "--file-camera", "b", "--qt-options", "-platform", "xcb" },
+                                   Outcome::Application, "b" },
+                        ParseCase{ { "--file-camera" }, Outcome::UsageError, "" },
+                        ParseCase{ { "--file-camera=" }, Outcome::UsageError, "" },
+                        ParseCase{ { "--file-camera", "a", "--file-camera", "b" }, Outcome::UsageError, "" },
+                        ParseCase{ { "--file-camera=a", "stray" }, Outcome::UsageError, "" },
+                        ParseCase{ { "stray" }, Outcome::UsageError, "" },
+                        ParseCase{ { "--qt-options" }, Outcome::UsageError, "" },
+                        ParseCase{ { "--qt-options", "--file-camera", "a" }, Outcome::UsageError, "" },
+                        ParseCase{ { "stray", "-h" }, Outcome::Help, "" },
+                        ParseCase{ { "-h", "--version" }, Outcome::Help, "" },
+                        ParseCase{ { "--version", "--help" }, Outcome::Help, "" },
+                        ParseCase{ { "--file-camera", "--version" }, Outcome::Version, "" },
+                        ParseCase{ { "--version" }, Outcome::Version, "" }),
+        [](const testing::TestParamInfo<ParseCase> &info) { return "case" + std::to_string(info.index); });
+} // namespace
