@@ -9,7 +9,7 @@ namespace
 
     /// Neighbouring pixels often share values; counting them into separate tables keeps the
     /// increments of one table apart, so they do not wait on each other's stores.
-    constexpr std::size_t pixelsPerStep = 2;
+    constexpr std::size_t pixelsPerStep = 4;
     constexpr std::size_t channels = 3;
 
     Bins countComponents(const Yarvo::ColorRGBA *pixels, std::size_t pixelCount)
