@@ -91,13 +91,16 @@ InformationPopup {
         }
     }
 
+    // On the About popup's own overlay, so they open also while it is closed.
     LegalNotice {
         id: legalNotice
         objectName: "legalNotice"
+        parent: root.parent
     }
 
     SystemInfo {
         id: systemInfo
         objectName: "systemInfo"
+        parent: root.parent
     }
 }
