@@ -25,7 +25,7 @@ Rectangle {
             MenuItem { text: "Open"; shortcut: "Ctrl+O" }
         }
         Menu {
-            title: "<u>V</u>iew"
+            title: "<u>&V</u>iew"
         }
     }
 
