@@ -13,7 +13,7 @@ skip_deps=0
 for arg in "$@"; do
   case "$arg" in
     --sanitize=*) s="${arg#--sanitize=}"; build_dir="$here/build-${s//,/-}"; cmake_args+=("-DYARVO_SANITIZE=$s") ;;
-    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
+    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$') ;;
     --label=*) ctest_args+=(-L "${arg#--label=}") ;;
     --skip-deps) skip_deps=1 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
