@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -46,7 +47,7 @@ namespace Yarvo::Events
         virtual void handleEvent(const Event &event) = 0;
     };
 
-    extern EventSink *eventSinkPtr;
+    extern std::atomic<EventSink *> eventSinkPtr;
 
     bool isEventSinkInstalled();
 

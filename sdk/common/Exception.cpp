@@ -16,14 +16,15 @@ namespace Yarvo
     Exception::Exception(const std::string &message)
         : m_message{ message }
     {
-        // Exceptions must be constructible before the SDK library has installed its hooks.
-        if(Log::isLoggerInstalled())
+        // Exceptions must be constructible before the SDK library has installed its hooks. Each hook
+        // is read once: one that another thread removes meanwhile is skipped, not refused.
+        if(Log::Logger *logger = Log::loggerPtr)
         {
-            Log::logMessage(3, __FILE__, __LINE__, "Creating exception with message: " + m_message);
+            logger->log(3, __FILE__, __LINE__, "Creating exception with message: " + m_message);
         }
-        if(Events::isEventSinkInstalled())
+        if(Events::EventSink *sink = Events::eventSinkPtr)
         {
-            Events::emitEvent(Events::Event{ "exception.created",
+            sink->handleEvent(Events::Event{ "exception.created",
                                              std::chrono::system_clock::now(),
                                              Events::AttributeMap{ { "what", { Events::Scalar{ m_message } } } } });
         }

@@ -5,15 +5,15 @@
 // The one definition of the hook globals; the SDK library writes them, the program reads them.
 namespace Yarvo::Log
 {
-    Logger *loggerPtr = nullptr;
+    std::atomic<Logger *> loggerPtr{ nullptr };
 }
 namespace Yarvo::Events
 {
-    EventSink *eventSinkPtr = nullptr;
+    std::atomic<EventSink *> eventSinkPtr{ nullptr };
 }
 namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
 {
-    unsigned allowMissingCriticalInfrastructureCount = 0;
+    std::atomic<unsigned> allowMissingCriticalInfrastructureCount{ 0 };
 }
 
 namespace

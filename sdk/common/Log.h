@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 // The SDK common layer writes no logs itself: every line goes to the logger that the camera SDK
-// library installs in loggerPtr. The program only reads these globals.
+// library installs in loggerPtr. The program only reads these globals; the library may write them
+// on one thread while others log, hence atomic.
 namespace Yarvo::Log
 {
     class Logger
@@ -13,7 +15,7 @@ namespace Yarvo::Log
         virtual void log(int level, const char *sourceFile, int line, const std::string &message) = 0;
     };
 
-    extern Logger *loggerPtr;
+    extern std::atomic<Logger *> loggerPtr;
 
     bool isLoggerInstalled();
 
@@ -24,7 +26,7 @@ namespace Yarvo::Log
 
 namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
 {
-    extern unsigned allowMissingCriticalInfrastructureCount;
+    extern std::atomic<unsigned> allowMissingCriticalInfrastructureCount;
 } // namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
 
 #define YARVO_LOG(level, message) ::Yarvo::Log::logMessage((level), __FILE__, __LINE__, (message))

@@ -58,7 +58,7 @@ namespace YarvoTest
             Yarvo::Events::eventSinkPtr = nullptr;
         }
 
-        static unsigned &allowance()
+        static std::atomic<unsigned> &allowance()
         {
             return Yarvo::Detail::MissingCriticalInfrastructureAllower::allowMissingCriticalInfrastructureCount;
         }

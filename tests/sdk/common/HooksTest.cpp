@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
 using YarvoTest::CapturingHooks;
 
 TEST(Hooks, WithoutLoggerDirectLogIsRefusedUnlessAllowed)
@@ -64,4 +69,117 @@ TEST(Hooks, BuildingAnExceptionLogsOnceAndEmitsOneEvent)
     ASSERT_TRUE(hooks.events[0].attributes);
     const auto &what = std::get<Yarvo::Events::Scalar>(hooks.events[0].attributes->at("what").value);
     EXPECT_EQ(std::get<std::string>(what), "failed");
+}
+
+namespace
+{
+    enum class HookState
+    {
+        installed,
+        absentButAllowed,
+        absent
+    };
+
+    struct HookStateCase
+    {
+        const char *name;
+        HookState state;
+        bool directCallsThrow;
+        std::size_t linesPerCall;
+    };
+} // namespace
+
+TEST(Hooks, DirectCallsAndExceptionsInEachHookState)
+{
+    const std::vector<HookStateCase> cases{
+        { "installed", HookState::installed, false, 1 },
+        { "absent, allowed", HookState::absentButAllowed, false, 0 },
+        { "absent", HookState::absent, true, 0 },
+    };
+    for(const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CapturingHooks hooks;
+        CapturingHooks::allowance() = c.state == HookState::absentButAllowed ? 1 : 0;
+        if(c.state != HookState::installed)
+        {
+            hooks.uninstall();
+        }
+        if(c.directCallsThrow)
+        {
+            EXPECT_THROW(YARVO_LOG(1, "x"), Yarvo::Exceptions::MissingApplication);
+            EXPECT_THROW(Yarvo::Events::emitEvent({ "e", {}, {} }), Yarvo::Exceptions::MissingApplication);
+            EXPECT_THROW(Yarvo::Exceptions::Internal{ "broken" }, Yarvo::Exceptions::MissingApplication);
+        }
+        else
+        {
+            EXPECT_NO_THROW(YARVO_LOG(1, "x"));
+            EXPECT_NO_THROW(Yarvo::Events::emitEvent({ "e", {}, {} }));
+        }
+        EXPECT_EQ(hooks.lines.size(), c.linesPerCall);
+        EXPECT_EQ(hooks.events.size(), c.linesPerCall);
+        hooks.lines.clear();
+        hooks.events.clear();
+        EXPECT_NO_THROW(Yarvo::Exceptions::IO{ "built" });
+        EXPECT_EQ(hooks.lines.size(), c.linesPerCall);
+        EXPECT_EQ(hooks.events.size(), c.linesPerCall);
+    }
+}
+
+TEST(Hooks, EveryExceptionClassLogsOnceAtLevelThreeAndEmitsOneEvent)
+{
+    enum class Probe
+    {
+        zero
+    };
+    const std::vector<std::function<void()>> builders{
+        [] { Yarvo::Exceptions::ArgumentOutOfRange{ Yarvo::Detail::ArgumentContext{ "value", "x" }, 0u, 1u }; },
+        [] { Yarvo::Exceptions::ArgumentEmpty{ "key" }; },
+        [] { Yarvo::Exceptions::EnumOutOfRange{ static_cast<Probe>(3) }; },
+        [] { Yarvo::Exceptions::MissingApplication{}; },
+        [] { Yarvo::Exceptions::InvalidVersion{ "yaml serializer", "2", "1" }; },
+        [] { Yarvo::Exceptions::IO{ "io" }; },
+    };
+    for(const auto &build : builders)
+    {
+        CapturingHooks hooks;
+        build();
+        ASSERT_EQ(hooks.lines.size(), 1u);
+        EXPECT_EQ(hooks.lines[0].level, 3);
+        ASSERT_EQ(hooks.events.size(), 1u);
+        EXPECT_EQ(hooks.events[0].name, "exception.created");
+    }
+}
+
+// Run under -DYARVO_SANITIZE=thread: the SDK swaps its hooks on one thread while others log.
+TEST(Hooks, HooksMayBeSwappedWhileOtherThreadsLog)
+{
+    CapturingHooks first;
+    CapturingHooks second;
+    CapturingHooks::allowance() = 1;
+    std::atomic<bool> stop{ false };
+    std::vector<std::thread> workers;
+    for(int t = 0; t < 3; ++t)
+    {
+        workers.emplace_back([&stop] {
+            while(!stop)
+            {
+                YARVO_LOG(1, "working");
+                Yarvo::Exceptions::Runtime{ "built" };
+            }
+        });
+    }
+    for(int round = 0; round < 300; ++round)
+    {
+        Yarvo::Log::loggerPtr = round % 3 == 0 ? nullptr : round % 3 == 1 ? &first : &second;
+        Yarvo::Events::eventSinkPtr = round % 2 == 0 ? &first : nullptr;
+        std::this_thread::yield();
+    }
+    stop = true;
+    for(auto &worker : workers)
+    {
+        worker.join();
+    }
+    Yarvo::Log::loggerPtr = &first;
+    Yarvo::Events::eventSinkPtr = &first;
 }
