@@ -2,6 +2,7 @@
 
 #include "sdk/common/Exception.h"
 #include "sdk/core/src/CameraImpl.h"
+#include "sdk/core/src/Records.h"
 
 namespace Yarvo
 {
@@ -21,6 +22,16 @@ namespace Yarvo
         : m_impl{ std::move(impl) }
     {}
 
+    CameraInfo Camera::info() const
+    {
+        return Detail::toCameraInfo(checked(m_impl).infoTexts());
+    }
+
+    CameraState Camera::state() const
+    {
+        return Detail::toCameraState(checked(m_impl).state());
+    }
+
     Camera &Camera::connect()
     {
         checked(m_impl).connect();
@@ -30,5 +41,15 @@ namespace Yarvo
     void Camera::disconnect()
     {
         checked(m_impl).disconnect();
+    }
+
+    Frame Camera::capture(const Settings &settings)
+    {
+        return Frame{ checked(m_impl).capture3D(settings) };
+    }
+
+    Frame2D Camera::capture(const Settings2D &settings)
+    {
+        return Frame2D{ checked(m_impl).capture2D(settings) };
     }
 } // namespace Yarvo

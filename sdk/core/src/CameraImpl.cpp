@@ -4,6 +4,8 @@
 #include "sdk/common/Exception.h"
 #include "sdk/core/sim/CameraModels.h"
 #include "sdk/core/sim/Renderer.h"
+#include "sdk/core/src/CaptureSettings.h"
+#include "sdk/core/src/FrameData.h"
 
 #include <fmt/format.h>
 
@@ -188,33 +190,36 @@ namespace Yarvo::Detail
         return { m_spec, m_captureCount++ };
     }
 
-    std::shared_ptr<const FrameData> CameraImpl::capture3D(const Sim::CaptureParameters &parameters)
+    std::shared_ptr<const FrameData> CameraImpl::capture3D(const Settings &settings)
     {
+        const Sim::CaptureParameters parameters = captureParameters(settings);
         const CaptureTicket ticket = beginCapture(YarvoSim::failCapture3D, "capture a 3D frame");
         std::this_thread::sleep_for(ticket.spec.captureDelay);
         if(m_replayedFrame)
         {
             return std::make_shared<const FrameData>(
-                FrameData{ m_replayedFrame->pointCloud, newFrameInfo(), m_replayedFrame->cameraInfo });
+                FrameData{ m_replayedFrame->pointCloud, settings, newFrameInfo(), m_replayedFrame->cameraInfo });
         }
         return std::make_shared<const FrameData>(FrameData{
             PointCloud{ Sim::renderPointCloud(ticket.spec.width, ticket.spec.height, parameters, scenePhase(ticket.number)) },
+            settings,
             newFrameInfo(),
             Sim::cameraInfoTexts(ticket.spec) });
     }
 
-    std::shared_ptr<const Frame2DData> CameraImpl::capture2D(const Sim::CaptureParameters &parameters)
+    std::shared_ptr<const Frame2DData> CameraImpl::capture2D(const Settings2D &settings)
     {
+        const Sim::CaptureParameters parameters = captureParameters(settings);
         const CaptureTicket ticket = beginCapture(YarvoSim::failCapture2D, "capture a 2D frame");
         std::this_thread::sleep_for(ticket.spec.captureDelay);
         if(m_replayedFrame)
         {
             const PointCloud &cloud = m_replayedFrame->pointCloud;
             return std::make_shared<const Frame2DData>(Frame2DData{
-                cloud.copyImageRGBA(), cloud.copyImageSRGB(), newFrameInfo(), m_replayedFrame->cameraInfo });
+                cloud.copyImageRGBA(), cloud.copyImageSRGB(), settings, newFrameInfo(), m_replayedFrame->cameraInfo });
         }
         auto images = Sim::renderColorImages(ticket.spec.width, ticket.spec.height, parameters, scenePhase(ticket.number));
         return std::make_shared<const Frame2DData>(Frame2DData{
-            std::move(images.linear), std::move(images.srgb), newFrameInfo(), Sim::cameraInfoTexts(ticket.spec) });
+            std::move(images.linear), std::move(images.srgb), settings, newFrameInfo(), Sim::cameraInfoTexts(ticket.spec) });
     }
 } // namespace Yarvo::Detail

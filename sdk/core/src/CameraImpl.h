@@ -1,7 +1,6 @@
 #pragma once
 
-#include "sdk/core/sim/CaptureParameters.h"
-#include "sdk/core/src/FrameData.h"
+#include "sdk/core/src/StateValues.h"
 #include "sdk/core/src/LeafTexts.h"
 
 #include <YarvoSim/CameraSpec.h>
@@ -12,15 +11,16 @@
 #include <mutex>
 #include <optional>
 
+namespace Yarvo
+{
+    class Settings;
+    class Settings2D;
+}
+
 namespace Yarvo::Detail
 {
-    /// What state() reports, before it becomes a CameraState.
-    struct StateValues
-    {
-        YarvoSim::Status status = YarvoSim::Status::inaccessible;
-        std::optional<YarvoSim::InaccessibleReason> inaccessibleReason;
-        std::string ipv4Address;
-    };
+    struct FrameData;
+    struct Frame2DData;
 
     /// One camera: a simulated one that renders the scene, or a file camera that replays a frame.
     /// Every member may be called from several threads at once; the mutex guards the state, and
@@ -44,8 +44,8 @@ namespace Yarvo::Detail
         void connect();
         void disconnect();
 
-        std::shared_ptr<const FrameData> capture3D(const Sim::CaptureParameters &parameters);
-        std::shared_ptr<const Frame2DData> capture2D(const Sim::CaptureParameters &parameters);
+        std::shared_ptr<const FrameData> capture3D(const Settings &settings);
+        std::shared_ptr<const Frame2DData> capture2D(const Settings2D &settings);
 
     private:
         enum class Connection

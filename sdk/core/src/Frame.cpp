@@ -4,6 +4,7 @@
 #include "sdk/common/Exception.h"
 #include "sdk/core/src/FrameData.h"
 #include "sdk/core/src/FrameFile.h"
+#include "sdk/core/src/FrameDataAccess.h"
 
 namespace Yarvo
 {
@@ -24,6 +25,15 @@ namespace Yarvo
         return m_data->pointCloud;
     }
 
+    Settings Frame::settings() const
+    {
+        if(!m_data->settings)
+        {
+            throw Exceptions::Logic{ "This frame holds no settings" };
+        }
+        return *m_data->settings;
+    }
+
     FrameInfo Frame::info() const
     {
         return m_data->info;
@@ -37,5 +47,18 @@ namespace Yarvo
     const Detail::FrameData &Frame::data() const
     {
         return *m_data;
+    }
+
+    namespace Detail
+    {
+        const LeafTexts &cameraInfoTextsOf(const Frame &frame)
+        {
+            return frame.data().cameraInfo;
+        }
+    } // namespace Detail
+
+    bool hasSettings(const Frame &frame)
+    {
+        return frame.data().settings.has_value();
     }
 } // namespace Yarvo

@@ -1,6 +1,7 @@
 #include "Yarvo/Frame2D.h"
 
 #include "sdk/core/src/FrameData.h"
+#include "sdk/core/src/FrameDataAccess.h"
 
 namespace Yarvo
 {
@@ -20,6 +21,24 @@ namespace Yarvo
     Array2D<ColorSRGB> Frame2D::imageSRGB() const
     {
         return m_data->imageSRGB;
+    }
+
+    Settings2D Frame2D::settings() const
+    {
+        return m_data->settings;
+    }
+
+    namespace Detail
+    {
+        const LeafTexts &cameraInfoTextsOf(const Frame2D &frame)
+        {
+            return frame.data().cameraInfo;
+        }
+    } // namespace Detail
+
+    const Detail::Frame2DData &Frame2D::data() const
+    {
+        return *m_data;
     }
 
     FrameInfo Frame2D::info() const

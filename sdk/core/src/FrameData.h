@@ -4,7 +4,11 @@
 #include "Yarvo/Color.h"
 #include "Yarvo/FrameInfo.h"
 #include "Yarvo/PointCloud.h"
+#include "Yarvo/Settings.h"
+#include "Yarvo/Settings2D.h"
 #include "sdk/core/src/LeafTexts.h"
+
+#include <optional>
 
 namespace Yarvo::Detail
 {
@@ -12,6 +16,8 @@ namespace Yarvo::Detail
     struct FrameData
     {
         PointCloud pointCloud;
+        /// A frame file may carry no settings.
+        std::optional<Settings> settings;
         FrameInfo info;
         /// The camera's CameraInfo as its leaf texts by path.
         LeafTexts cameraInfo;
@@ -21,6 +27,7 @@ namespace Yarvo::Detail
     {
         Array2D<ColorRGBA> imageRGBA;
         Array2D<ColorSRGB> imageSRGB;
+        Settings2D settings;
         FrameInfo info;
         LeafTexts cameraInfo;
     };

@@ -1,18 +1,41 @@
 #include "sdk/core/src/FrameFile.h"
 
+#include "sdk/common/Exception.h"
+
 #include "sdk/core/src/files/Ydf.h"
+#include "sdk/core/src/settings/SettingsYaml.h"
+#include "sdk/core/src/RecordTexts.h"
 
 namespace Yarvo::Detail
 {
     std::shared_ptr<const FrameData> loadFrameFile(const std::string &path)
     {
         YdfContents contents = readYdf(path);
+        std::optional<Settings> settings;
+        try
+        {
+            // A damaged file must not give a frame whose records cannot be read later.
+            checkCameraInfoTexts(contents.cameraInfo);
+            if(contents.settingsYaml)
+            {
+                settings = settingsFromYaml<Settings>(*contents.settingsYaml);
+            }
+        }
+        catch(const std::exception &)
+        {
+            std::throw_with_nested(Exceptions::IO{ "Failed loading frame file '" + path + "'" });
+        }
         return std::make_shared<const FrameData>(
-            FrameData{ std::move(contents.pointCloud), contents.info, std::move(contents.cameraInfo) });
+            FrameData{ std::move(contents.pointCloud), std::move(settings), contents.info, std::move(contents.cameraInfo) });
     }
 
     void saveFrameFile(const std::string &path, const FrameData &frame)
     {
-        writeYdf(path, YdfContents{ frame.pointCloud, frame.info, frame.cameraInfo, std::nullopt });
+        std::optional<std::string> settingsYaml;
+        if(frame.settings)
+        {
+            settingsYaml = settingsToYaml(*frame.settings);
+        }
+        writeYdf(path, YdfContents{ frame.pointCloud, frame.info, frame.cameraInfo, std::move(settingsYaml) });
     }
 } // namespace Yarvo::Detail

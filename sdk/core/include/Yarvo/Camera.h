@@ -5,6 +5,8 @@
 
 #include <memory>
 
+// The records and settings are declared only: include sdk/datamodel/CameraInfo.h,
+// sdk/datamodel/CameraState.h, Yarvo/Settings.h and Yarvo/Settings2D.h where they are used.
 namespace Yarvo
 {
     class CameraInfo;

@@ -32,6 +32,8 @@ namespace Yarvo
         FrameInfo info() const;
         CameraInfo cameraInfo() const;
 
+        const Detail::Frame2DData &data() const;
+
     private:
         std::shared_ptr<const Detail::Frame2DData> m_data;
     };
