@@ -33,8 +33,6 @@ namespace Yarvo::RenderGL
         constexpr float fieldOfView = 0.7853982F; // pi / 4
         constexpr float nearPlane = 0.1F;
         constexpr float farPlane = 20000.F;
-        // A non-empty line list is exactly the 12 edges of the region-of-interest box.
-        constexpr GLsizei roiVertexCount = 24;
 
         const std::string pointVertexSource = std::string{ "#version 300 es\n"
                                                            "in vec2 vp;\n"
@@ -289,7 +287,8 @@ namespace Yarvo::RenderGL
             YARVO_GL_CHECKED(glEnable(GL_LINE_SMOOTH));
             YARVO_GL_CHECKED(glHint(GL_LINE_SMOOTH_HINT, GL_NICEST));
             YARVO_GL_CHECKED(glLineWidth(2));
-            YARVO_GL_CHECKED(glDrawArrays(GL_LINES, 0, roiVertexCount));
+            // A non-empty line list is exactly the 12 edges of the region-of-interest box.
+            YARVO_GL_CHECKED(glDrawArrays(GL_LINES, 0, 24));
         }
 
         // Declared so that they are released in the reverse order: programs first, point buffer last.

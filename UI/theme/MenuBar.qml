@@ -23,9 +23,10 @@ QC.MenuBar {
         bottomPadding: 0
         font: Style.menuBarFont
 
-        // Titles carry mnemonic markup (<u>), so the label is rich text.
+        // Titles carry mnemonic markup ("<u>&F</u>ile" while Alt is held), so the label is
+        // rich text; the "&" only marks the mnemonic for the item's shortcut.
         contentItem: Text {
-            text: item.text
+            text: item.text.replace(/&/g, "")
             font: item.font
             color: Style.menuBarTextColor
             textFormat: Text.StyledText

@@ -40,6 +40,17 @@ namespace YarvoTest
         return Yarvo::PointCloud{ std::move(data) };
     }
 
+    std::shared_ptr<Yarvo::RenderGL::PointCloud> makeRenderPointCloud(std::size_t width,
+                                                                      std::size_t height,
+                                                                      std::vector<Yarvo::PointXYZW> points,
+                                                                      std::vector<Yarvo::NormalXYZ> normals,
+                                                                      std::vector<float> snrs,
+                                                                      std::vector<Yarvo::ColorSRGB> colors)
+    {
+        return std::make_shared<Yarvo::RenderGL::PointCloud>(makeSdkPointCloud(
+            width, height, std::move(points), std::move(normals), std::move(snrs), std::move(colors)));
+    }
+
     Yarvo::PointXYZW point(float x, float y, float z)
     {
         return { x, y, z, 1.F };

@@ -18,11 +18,12 @@ namespace YarvoTest
                                         std::vector<float> snrs = {},
                                         std::vector<Yarvo::ColorSRGB> colors = {});
 
-    template<typename... Arrays>
-    std::shared_ptr<Yarvo::RenderGL::PointCloud> makeRenderPointCloud(Arrays &&...arrays)
-    {
-        return std::make_shared<Yarvo::RenderGL::PointCloud>(makeSdkPointCloud(std::forward<Arrays>(arrays)...));
-    }
+    std::shared_ptr<Yarvo::RenderGL::PointCloud> makeRenderPointCloud(std::size_t width,
+                                                                      std::size_t height,
+                                                                      std::vector<Yarvo::PointXYZW> points = {},
+                                                                      std::vector<Yarvo::NormalXYZ> normals = {},
+                                                                      std::vector<float> snrs = {},
+                                                                      std::vector<Yarvo::ColorSRGB> colors = {});
 
     /// A valid point (w = 1).
     Yarvo::PointXYZW point(float x, float y, float z);
