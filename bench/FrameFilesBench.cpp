@@ -122,9 +122,10 @@ static void plainReadOfYdfBytes(benchmark::State &state)
     const auto path = pathOf("frame.ydf");
     Yarvo::Detail::writeYdf(path, benchContents());
     const auto bytes = static_cast<std::size_t>(fs::file_size(path));
-    std::vector<char> buffer(bytes);
     for(auto _ : state)
     {
+        // Into new memory each time, as a loader must.
+        std::vector<char> buffer(bytes);
         std::FILE *file = std::fopen(path.c_str(), "rb");
         benchmark::DoNotOptimize(std::fread(buffer.data(), 1, bytes, file));
         std::fclose(file);
