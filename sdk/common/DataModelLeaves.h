@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The leaf kinds of the data-model node classes. Each node class derives from one of them with
 // itself as Derived and supplies the statics name, path, description and rootName (see

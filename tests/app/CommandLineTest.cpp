@@ -84,6 +84,14 @@ namespace
         std::string fileCamera;
     };
 
+    void PrintTo(const ParseCase &c, std::ostream *os)
+    {
+        for(const auto &argument : c.arguments)
+        {
+            *os << "'" << argument << "' ";
+        }
+    }
+
     class StudioArguments : public testing::TestWithParam<ParseCase>
     {};
 

@@ -35,6 +35,11 @@ namespace
         QString boxText;
     };
 
+    void PrintTo(const FatalCase &c, std::ostream *os)
+    {
+        *os << c.scenario;
+    }
+
     class FatalPath : public testing::TestWithParam<FatalCase>
     {};
 

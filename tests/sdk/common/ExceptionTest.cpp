@@ -107,6 +107,11 @@ namespace
         std::string expected;
     };
 
+    void PrintTo(const TextCase &c, std::ostream *os)
+    {
+        *os << c.name;
+    }
+
     class ExceptionText : public testing::TestWithParam<TextCase>
     {};
 

@@ -1,0 +1,17 @@
+#include "qt/views/ViewQmlTypes.h"
+
+#include "qt/views/GLSLFunctions.h"
+
+#include <QQmlEngine>
+
+namespace YarvoQt
+{
+    void registerViewQmlSingletons()
+    {
+        // Each engine gets its own object without a parent, which the engine then owns.
+        qmlRegisterSingletonType<GLSLFunctions>("com.yarvo", 1, 0, "GLSLFunctions",
+                                                [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                    return new GLSLFunctions;
+                                                });
+    }
+} // namespace YarvoQt
