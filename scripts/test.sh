@@ -12,8 +12,11 @@ ctest_args=()
 skip_deps=0
 for arg in "$@"; do
   case "$arg" in
-    --sanitize=*) s="${arg#--sanitize=}"; build_dir="$here/build-${s//,/-}"; cmake_args+=("-DYARVO_SANITIZE=$s") ;;
-    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
+    --sanitize=*) s="${arg#--sanitize=}"; build_dir="$here/build-${s//,/-}"; cmake_args+=("-DYARVO_SANITIZE=$s")
+      # Qt and GLib are not instrumented and lock with means the sanitizer cannot see: check only
+      # the accesses of instrumented code.
+      [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" ;;
+    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$') ;;
     --label=*) ctest_args+=(-L "${arg#--label=}") ;;
     --skip-deps) skip_deps=1 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;

@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -18,12 +19,17 @@ namespace
     void closeModalBoxesFromTimer()
     {
         auto *timer = new QTimer{ QCoreApplication::instance() };
+        // A box is closed on the tick after it was first seen, so it stays up for at least one
+        // period and timers that were due earlier still fire while it is shown.
         QObject::connect(timer, &QTimer::timeout, [] {
-            if(auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            static QPointer<QMessageBox> seen;
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if(box != nullptr && box == seen)
             {
                 std::cout << "Box: " << box->text().toStdString() << std::endl;
                 box->done(0);
             }
+            seen = box;
         });
         timer->start(200);
     }

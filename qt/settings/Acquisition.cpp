@@ -1,0 +1,28 @@
+#include "qt/settings/Acquisition.h"
+
+namespace YarvoQt::Settings
+{
+    Acquisition::Acquisition(QObject *parent, bool initiallyExpanded)
+        : Container{ parent, std::make_unique<Meta>(QString{}) }
+        , m_initiallyExpanded{ initiallyExpanded }
+    {}
+
+    bool Acquisition::enabled() const
+    {
+        return m_enabled;
+    }
+
+    void Acquisition::setEnabled(bool enabled)
+    {
+        if(enabled != m_enabled)
+        {
+            m_enabled = enabled;
+            emit enabledChanged();
+        }
+    }
+
+    bool Acquisition::initiallyExpanded() const
+    {
+        return m_initiallyExpanded;
+    }
+} // namespace YarvoQt::Settings

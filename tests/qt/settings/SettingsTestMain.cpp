@@ -1,0 +1,10 @@
+#include "tests/qt/settings/RecordingApplication.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    YarvoTest::RecordingApplication application{ argc, argv };
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
