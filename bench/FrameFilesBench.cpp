@@ -1,10 +1,11 @@
 // Speed of writing and reading frame files at the full 1944 x 1200 size with about 80% valid
 // points, each against a plain write (or read) of the same number of bytes and, where PCL is
-// installed, against PCL's own binary PLY and PCD writers. Compare the times of one run.
+// installed, against PCL's own binary PLY and PCD writers; prints the ratios of one run.
 
 #include "sdk/core/sim/Renderer.h"
 #include "sdk/core/src/files/PointCloudExports.h"
 #include "sdk/core/src/files/Ydf.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -233,4 +234,15 @@ BENCHMARK(pclPlyBinarySave)->Unit(benchmark::kMillisecond);
 BENCHMARK(pclPcdBinarySave)->Unit(benchmark::kMillisecond);
 #endif
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return YarvoBench::runWithRatios(argc,
+                                     argv,
+                                     { { "ydfSave", "plainWriteOfYdfBytes" },
+                                       { "ydfLoad", "plainReadOfYdfBytes" },
+                                       { "plyOrderedSave", "plainWriteOfOrderedPlyBytes" },
+                                       { "plyUnorderedSave", "plainWriteOfUnorderedPlyBytes" },
+                                       { "pcdSave", "plainWriteOfPcdBytes" },
+                                       { "plyOrderedSave", "pclPlyBinarySave" },
+                                       { "pcdSave", "pclPcdBinarySave" } });
+}
