@@ -1,5 +1,8 @@
 #pragma once
 
+#include <Yarvo/Camera.h>
+#include <Yarvo/Settings.h>
+
 #include <chrono>
 
 namespace Yarvo::CaptureAssistant
@@ -77,4 +80,9 @@ namespace Yarvo::CaptureAssistant
         MaxCaptureTime m_maxCaptureTime;
         AmbientLightFrequency m_ambientLightFrequency;
     };
+
+    /// Suggests 3D settings for the scene in front of the camera: one to three acquisitions whose
+    /// estimated capture time fits the budget, exposing in whole periods of the ambient light, inside
+    /// the camera's limits. Takes a moment. Throws unless the camera is connected.
+    Settings suggestSettings(const Camera &camera, const SuggestSettingsParameters &parameters);
 } // namespace Yarvo::CaptureAssistant
