@@ -228,6 +228,39 @@ namespace
         EXPECT_EQ(written.back(), typeid(S::Sampling::Pixel));
     }
 
+    TEST_F(SettingsBuilderTest, buildsFourLeavesPerAcquisitionAndTheColourTreeFor2D)
+    {
+        struct Case
+        {
+            std::unique_ptr<Container> root;
+            std::size_t pairs;
+            NodeCounts expected;
+        };
+        const auto withPairs = [](auto root, NodeCounts expected) {
+            const std::size_t pairs = root->conversions().size();
+            return Case{ std::move(root), pairs, expected };
+        };
+        const Case cases[] = {
+            withPairs(buildAcquisition3D(alpha()), { 0, 0, 0, 4 }),
+            withPairs(buildAcquisition2D(alpha()), { 0, 0, 0, 4 }),
+            withPairs(build2D(alpha()), { 0, 3, 0, 4 }),
+        };
+        for(const auto &c : cases)
+        {
+            NodeCounts counts;
+            countNodes(*c.root, counts);
+            EXPECT_EQ(counts.enablableContainers, c.expected.enablableContainers);
+            EXPECT_EQ(counts.plainContainers, c.expected.plainContainers);
+            EXPECT_EQ(counts.switches, c.expected.switches);
+            EXPECT_EQ(counts.otherLeaves, c.expected.otherLeaves);
+            EXPECT_EQ(c.pairs, 4U);
+        }
+        EXPECT_EQ(nodeAt<Node>(*buildAcquisition2D(alpha()), { "exposureTime" })->meta()->description(),
+                  "Exposure time for the image");
+        EXPECT_EQ(nodeAt<Node>(*buildAcquisition3D(alpha()), { "exposureTime" })->meta()->description(),
+                  "Exposure time for each single image in the measurement. Affects frame rate.");
+    }
+
     TEST_F(SettingsBuilderTest, showsSiblingsByPriorityThenName)
     {
         const auto root = build3D(alpha());
