@@ -1,0 +1,36 @@
+#include "qt/frames/MakeFrames.h"
+
+namespace YarvoQt
+{
+    ApiWrapperPtr<Frame3D> makeApiWrapperPtr(ExecutionContextManager &manager, Yarvo::Frame frame, const QString &filePath)
+    {
+        std::optional<Yarvo::Settings> settings;
+        if(Yarvo::hasSettings(frame))
+        {
+            settings = frame.settings();
+        }
+        const Yarvo::PointCloud pointCloud = frame.pointCloud();
+        return { manager, new Frame3D{ manager, std::move(frame), std::move(settings), pointCloud, filePath, std::nullopt } };
+    }
+
+    ApiWrapperPtr<Frame3D> makeApiWrapperPtr(ExecutionContextManager &manager,
+                                             Yarvo::Frame frame,
+                                             std::chrono::microseconds captureTime)
+    {
+        Yarvo::Settings settings = frame.settings();
+        const Yarvo::PointCloud pointCloud = frame.pointCloud();
+        return { manager, new Frame3D{ manager, std::move(frame), std::move(settings), pointCloud, std::nullopt, captureTime } };
+    }
+
+    ApiWrapperPtr<Frame2D> makeApiWrapperPtr(ExecutionContextManager &manager,
+                                             Yarvo::Frame2D frame,
+                                             std::chrono::microseconds captureTime)
+    {
+        auto imageRGBA = frame.imageRGBA();
+        auto imageSRGB = frame.imageSRGB();
+        auto settings = frame.settings();
+        return { manager,
+                 new Frame2D{ manager, std::move(frame), std::move(imageRGBA), std::move(imageSRGB), std::move(settings),
+                              std::nullopt, captureTime } };
+    }
+} // namespace YarvoQt
