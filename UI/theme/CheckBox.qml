@@ -1,0 +1,9 @@
+import QtQuick 2.11
+import QtQuick.Controls 2.4 as QC
+import QtQuick.Controls.Material 2.4
+import "/UI/Style.js" as Style
+
+QC.CheckBox {
+    scale: 0.75
+    Material.accent: Style.checkBoxAccentColor
+}

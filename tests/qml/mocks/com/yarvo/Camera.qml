@@ -1,0 +1,37 @@
+import QtQuick 2.11
+
+// Stand-in for the program's camera object: the enumerations, the properties the QML reads,
+// and call counters for the operations it invokes.
+QtObject {
+    enum CameraStatus {
+        Available, Busy, FirmwareUpdateRequired, FirmwareUpdateInProgress, Connecting, Connected,
+        Inaccessible, Disconnecting, Disappeared
+    }
+    enum CaptureStatus { Idle, Single, Live, FindingSuggestedSettings }
+    enum InaccessibleReason {
+        InaccessibleReasonNone, IpNotInLocalSubnet, IpConflictWithAnotherCamera,
+        IpConflictWithLocalNetworkAdapter, IpInMultipleLocalSubnets
+    }
+
+    property int cameraStatus: 0
+    readonly property string cameraStatusString: [
+        "Available", "Busy", "FirmwareUpdateRequired", "FirmwareUpdateInProgress", "Connecting",
+        "Connected", "Inaccessible", "Disconnecting", "Disappeared"][cameraStatus]
+    property bool capturing: false
+    property string serialNumber: ""
+    property string modelName: ""
+    property string networkIpv4Address: ""
+    property int inaccessibleReason: 0
+    property QtObject infieldCalibrationModel: InfieldCorrectionModel {}
+    property QtObject settingsModel: null
+
+    property int connectCalls: 0
+    property int disconnectCalls: 0
+    property int updateFirmwareCalls: 0
+
+    signal firmwareUpdateProgress(real progressPercentage, string updateStageDescription)
+
+    function connect() { ++connectCalls; }
+    function disconnect() { ++disconnectCalls; }
+    function updateFirmware() { ++updateFirmwareCalls; }
+}
