@@ -12,6 +12,8 @@ QC.Popup {
     default property alias content: contentColumn.data
     property alias buttons: buttonRow.data
 
+    // Centred over the whole window, wherever the popup is declared.
+    parent: QC.Overlay.overlay
     modal: true
     dim: false
     padding: 0

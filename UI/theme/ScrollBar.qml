@@ -12,7 +12,8 @@ QC.ScrollBar {
     rightPadding: 2
     hoverEnabled: true
     opacity: hovered || pressed ? 0.30 : 0.15
-    background: null
+    // Invisible, but there for the Material style's transitions.
+    background: Item {}
 
     contentItem: Rectangle {
         implicitWidth: 4

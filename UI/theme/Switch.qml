@@ -6,6 +6,8 @@ import "/UI/Style.js" as Style
 QC.Switch {
     id: control
 
+    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+    implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
     padding: 0
     spacing: 0
     opacity: enabled ? 1 : Style.settingDisabledOpacity

@@ -1,4 +1,5 @@
 import QtQuick 2.11
+import QtQml 2.15
 
 // Dragging it across the left edge of a side panel closes or opens the panels in steps of
 // dragStepDistance: right closes the right panel, left opens it or else the left panel.

@@ -24,6 +24,8 @@ QtObject {
     property int inaccessibleReason: 0
     property QtObject infieldCalibrationModel: InfieldCorrectionModel {}
     property QtObject settingsModel: null
+    property QtObject settings2DModel: null
+    property QtObject settings3DModel: null
 
     property int connectCalls: 0
     property int disconnectCalls: 0

@@ -1,0 +1,34 @@
+import QtQuick 2.11
+import QtTest 1.2
+import "qrc:/UI/sidePanelWidgets"
+
+Item {
+    width: 300
+    height: 100
+
+    ScanningForCamerasLabel {
+        id: label
+    }
+
+    TestCase {
+        name: "ScanningForCamerasLabel"
+        when: windowShown
+
+        function test_dotsCycleAndKeepWidth() {
+            compare(label.numDots, 1);
+            compare(label.text, "Scanning for connected cameras.<font color='transparent'>..</font>");
+            tryCompare(label, "numDots", 2, 1500);
+            tryCompare(label, "numDots", 3, 1500);
+            compare(label.text, "Scanning for connected cameras...<font color='transparent'></font>");
+            tryCompare(label, "numDots", 1, 1500);
+        }
+
+        function test_stopsWhileHidden() {
+            label.visible = false;
+            var dots = label.numDots;
+            wait(1000);
+            compare(label.numDots, dots);
+            label.visible = true;
+        }
+    }
+}
