@@ -39,6 +39,22 @@ namespace
         EXPECT_FALSE(run.out.contains("Box:"));
     }
 
+    TEST(StudioStart, ScaleFromSettingOrScreen)
+    {
+        // Xvfb's screens have 96 logical DPI, so the screen gives 1.
+        const std::pair<QString, QString> cases[] = {
+            { "YS_SCALE_FACTOR=1.5", "scale=1.5" }, { "YS_SCALE_FACTOR=abc", "scale=1" },
+            { "YS_SCALE_FACTOR=-1", "scale=1" },    { "YS_SCALE_FACTOR=nan", "scale=1" },
+            { "QT_SCALE_FACTOR=2", "scale=1" },
+        };
+        for(const auto &[setting, expected] : cases)
+        {
+            const ProcessResult run = runProbe("LogsScale.qml", { setting });
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(expected + "\n")) << setting.toStdString() << "\n" << run.err.toStdString();
+        }
+    }
+
     struct FatalCase
     {
         const char *name;

@@ -75,7 +75,20 @@ namespace
         EXPECT_EQ(window->property("studioObject").value<QObject *>(), studio);
         EXPECT_EQ(window->property("unknownUpdateStatus").toInt(), SoftwareUpdate::Unknown);
         EXPECT_EQ(qmlEngine(window)->rootContext()->contextProperty("studio").value<QObject *>(), studio);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->grabWindow().isNull(), 5000);
+        const QImage screenshot = window->grabWindow();
+        screenshot.save(YARVO_TEST_OUTPUT_DIR "/studio-minimal-window.png");
+        // The version text is drawn in white on the darker background.
+        bool hasTextPixels = false;
+        for(int y = 0; y < screenshot.height() && !hasTextPixels; ++y)
+        {
+            for(int x = 0; x < screenshot.width() && !hasTextPixels; ++x)
+            {
+                hasTextPixels = qGray(screenshot.pixel(x, y)) > qGray(screenshot.pixel(0, 0)) + 60;
+            }
+        }
+        EXPECT_TRUE(hasTextPixels) << "the window looks blank";
     }
 
     TEST(Studio, ReadsTheOpenGLStringsOnceTheSceneGraphRuns)
