@@ -51,20 +51,20 @@ namespace Yarvo
 
     /// The settings of a 3D capture. A plain value: copies are deep, and a default-constructed value
     /// has every node unset and no acquisitions.
-    class Settings : public Detail::Group<Settings>
+    class Settings : public Detail::SettingsTree::Group<Settings>
     {
     public:
         static constexpr const char *name = "Settings";
         static constexpr const char *description = "Settings used when capturing a 3D frame with a Yarvo camera";
 
         /// Settings for one acquisition of a capture.
-        class Acquisition : public Detail::Group<Acquisition>
+        class Acquisition : public Detail::SettingsTree::Group<Acquisition>
         {
         public:
             static constexpr const char *name = "Acquisition";
             static constexpr const char *description = "Settings for one acquisition";
 
-            class Aperture : public Detail::BoundedLeaf<Aperture, double>
+            class Aperture : public Detail::SettingsTree::BoundedLeaf<Aperture, double>
             {
             public:
                 using Leaf::Leaf;
@@ -74,7 +74,7 @@ namespace Yarvo
                 static constexpr double maximum = 32.0;
             };
 
-            class Brightness : public Detail::BoundedLeaf<Brightness, double>
+            class Brightness : public Detail::SettingsTree::BoundedLeaf<Brightness, double>
             {
             public:
                 using Leaf::Leaf;
@@ -84,7 +84,7 @@ namespace Yarvo
                 static constexpr double maximum = 2.5;
             };
 
-            class ExposureTime : public Detail::BoundedLeaf<ExposureTime, std::chrono::microseconds>
+            class ExposureTime : public Detail::SettingsTree::BoundedLeaf<ExposureTime, std::chrono::microseconds>
             {
             public:
                 using Leaf::Leaf;
@@ -94,7 +94,7 @@ namespace Yarvo
                 static constexpr std::chrono::microseconds maximum{ 100000 };
             };
 
-            class Gain : public Detail::BoundedLeaf<Gain, double>
+            class Gain : public Detail::SettingsTree::BoundedLeaf<Gain, double>
             {
             public:
                 using Leaf::Leaf;
@@ -105,11 +105,11 @@ namespace Yarvo
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Aperture, Brightness, ExposureTime, Gain> m_members;
         };
 
-        class Acquisitions : public Detail::List<Acquisitions, Acquisition>
+        class Acquisitions : public Detail::SettingsTree::List<Acquisitions, Acquisition>
         {
         public:
             using List::List;
@@ -117,13 +117,13 @@ namespace Yarvo
             static constexpr const char *description = "List of acquisitions used for the capture";
         };
 
-        class Diagnostics : public Detail::Group<Diagnostics>
+        class Diagnostics : public Detail::SettingsTree::Group<Diagnostics>
         {
         public:
             static constexpr const char *name = "Diagnostics";
             static constexpr const char *description = "When Diagnostics is enabled, additional diagnostic data is recorded during capture and included when saving\nthe frame to a .ydf file. This enables Yarvo's Customer Success team to provide better assistance and more\nthorough troubleshooting.\n\nEnabling Diagnostics increases the capture time and the RAM usage. It will also increase the size of the\n.ydf file. It is recommended to enable Diagnostics only when reporting issues to Yarvo's support team.\n";
 
-            class Enabled : public Detail::PlainLeaf<Enabled, bool>
+            class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
             {
             public:
                 using Leaf::Leaf;
@@ -132,17 +132,17 @@ namespace Yarvo
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Enabled> m_members;
         };
 
-        class Experimental : public Detail::Group<Experimental>
+        class Experimental : public Detail::SettingsTree::Group<Experimental>
         {
         public:
             static constexpr const char *name = "Experimental";
             static constexpr const char *description = "Experimental features. These settings may be changed, renamed, moved or deleted in the future.";
 
-            class Engine : public Detail::EnumLeaf<Engine, Detail::SettingsEnums::Engine>
+            class Engine : public Detail::SettingsTree::EnumLeaf<Engine, Detail::SettingsEnums::Engine>
             {
             public:
                 using Leaf::Leaf;
@@ -152,29 +152,29 @@ namespace Yarvo
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Engine> m_members;
         };
 
-        class Processing : public Detail::Group<Processing>
+        class Processing : public Detail::SettingsTree::Group<Processing>
         {
         public:
             static constexpr const char *name = "Processing";
             static constexpr const char *description = "Settings related to processing of a capture, including filters and color balance";
 
-            class Color : public Detail::Group<Color>
+            class Color : public Detail::SettingsTree::Group<Color>
             {
             public:
                 static constexpr const char *name = "Color";
                 static constexpr const char *description = "Color settings";
 
-                class Balance : public Detail::Group<Balance>
+                class Balance : public Detail::SettingsTree::Group<Balance>
                 {
                 public:
                     static constexpr const char *name = "Balance";
                     static constexpr const char *description = "Color balance settings";
 
-                    class Blue : public Detail::BoundedLeaf<Blue, double>
+                    class Blue : public Detail::SettingsTree::BoundedLeaf<Blue, double>
                     {
                     public:
                         using Leaf::Leaf;
@@ -184,7 +184,7 @@ namespace Yarvo
                         static constexpr double maximum = 8.0;
                     };
 
-                    class Green : public Detail::BoundedLeaf<Green, double>
+                    class Green : public Detail::SettingsTree::BoundedLeaf<Green, double>
                     {
                     public:
                         using Leaf::Leaf;
@@ -194,7 +194,7 @@ namespace Yarvo
                         static constexpr double maximum = 8.0;
                     };
 
-                    class Red : public Detail::BoundedLeaf<Red, double>
+                    class Red : public Detail::SettingsTree::BoundedLeaf<Red, double>
                     {
                     public:
                         using Leaf::Leaf;
@@ -205,17 +205,17 @@ namespace Yarvo
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Blue, Green, Red> m_members;
                 };
 
-                class Experimental : public Detail::Group<Experimental>
+                class Experimental : public Detail::SettingsTree::Group<Experimental>
                 {
                 public:
                     static constexpr const char *name = "Experimental";
                     static constexpr const char *description = "Experimental color settings. These may be renamed, moved or deleted in the future.";
 
-                    class Mode : public Detail::EnumLeaf<Mode, Detail::SettingsEnums::ColorMode>
+                    class Mode : public Detail::SettingsTree::EnumLeaf<Mode, Detail::SettingsEnums::ColorMode>
                     {
                     public:
                         using Leaf::Leaf;
@@ -227,11 +227,11 @@ namespace Yarvo
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Mode> m_members;
                 };
 
-                class Gamma : public Detail::BoundedLeaf<Gamma, double>
+                class Gamma : public Detail::SettingsTree::BoundedLeaf<Gamma, double>
                 {
                 public:
                     using Leaf::Leaf;
@@ -242,29 +242,29 @@ namespace Yarvo
                 };
 
             private:
-                friend Detail::GroupAccess;
+                friend Detail::SettingsTree::GroupAccess;
                 std::tuple<Balance, Experimental, Gamma> m_members;
             };
 
-            class Filters : public Detail::Group<Filters>
+            class Filters : public Detail::SettingsTree::Group<Filters>
             {
             public:
                 static constexpr const char *name = "Filters";
                 static constexpr const char *description = "Filters";
 
-                class Cluster : public Detail::Group<Cluster>
+                class Cluster : public Detail::SettingsTree::Group<Cluster>
                 {
                 public:
                     static constexpr const char *name = "Cluster";
                     static constexpr const char *description = "Removes floating points and isolated clusters from the point cloud.\n";
 
-                    class Removal : public Detail::Group<Removal>
+                    class Removal : public Detail::SettingsTree::Group<Removal>
                     {
                     public:
                         static constexpr const char *name = "Removal";
                         static constexpr const char *description = "Removal";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -272,7 +272,7 @@ namespace Yarvo
                             static constexpr const char *description = "Enabled";
                         };
 
-                        class MaxNeighborDistance : public Detail::BoundedLeaf<MaxNeighborDistance, double>
+                        class MaxNeighborDistance : public Detail::SettingsTree::BoundedLeaf<MaxNeighborDistance, double>
                         {
                         public:
                             using Leaf::Leaf;
@@ -282,7 +282,7 @@ namespace Yarvo
                             static constexpr double maximum = 10.0;
                         };
 
-                        class MinArea : public Detail::BoundedLeaf<MinArea, double>
+                        class MinArea : public Detail::SettingsTree::BoundedLeaf<MinArea, double>
                         {
                         public:
                             using Leaf::Leaf;
@@ -293,34 +293,34 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled, MaxNeighborDistance, MinArea> m_members;
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Removal> m_members;
                 };
 
-                class Experimental : public Detail::Group<Experimental>
+                class Experimental : public Detail::SettingsTree::Group<Experimental>
                 {
                 public:
                     static constexpr const char *name = "Experimental";
                     static constexpr const char *description = "Experimental filters. These may be renamed, moved or deleted in the future.";
 
-                    class ContrastDistortion : public Detail::Group<ContrastDistortion>
+                    class ContrastDistortion : public Detail::SettingsTree::Group<ContrastDistortion>
                     {
                     public:
                         static constexpr const char *name = "ContrastDistortion";
                         static constexpr const char *description = "Corrects artifacts that appear when imaging scenes with large texture gradients\nor high contrast. These artifacts are caused by blurring in the lens. The filter\nworks best when aperture values are chosen such that the camera has quite good focus.\nThe filter also supports removing the points that experience a large correction.\n";
 
-                        class Correction : public Detail::Group<Correction>
+                        class Correction : public Detail::SettingsTree::Group<Correction>
                         {
                         public:
                             static constexpr const char *name = "Correction";
                             static constexpr const char *description = "Correction";
 
-                            class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                            class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                             {
                             public:
                                 using Leaf::Leaf;
@@ -328,7 +328,7 @@ namespace Yarvo
                                 static constexpr const char *description = "Enabled";
                             };
 
-                            class Strength : public Detail::BoundedLeaf<Strength, double>
+                            class Strength : public Detail::SettingsTree::BoundedLeaf<Strength, double>
                             {
                             public:
                                 using Leaf::Leaf;
@@ -339,17 +339,17 @@ namespace Yarvo
                             };
 
                         private:
-                            friend Detail::GroupAccess;
+                            friend Detail::SettingsTree::GroupAccess;
                             std::tuple<Enabled, Strength> m_members;
                         };
 
-                        class Removal : public Detail::Group<Removal>
+                        class Removal : public Detail::SettingsTree::Group<Removal>
                         {
                         public:
                             static constexpr const char *name = "Removal";
                             static constexpr const char *description = "Removal";
 
-                            class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                            class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                             {
                             public:
                                 using Leaf::Leaf;
@@ -357,7 +357,7 @@ namespace Yarvo
                                 static constexpr const char *description = "Enabled";
                             };
 
-                            class Threshold : public Detail::BoundedLeaf<Threshold, double>
+                            class Threshold : public Detail::SettingsTree::BoundedLeaf<Threshold, double>
                             {
                             public:
                                 using Leaf::Leaf;
@@ -368,22 +368,22 @@ namespace Yarvo
                             };
 
                         private:
-                            friend Detail::GroupAccess;
+                            friend Detail::SettingsTree::GroupAccess;
                             std::tuple<Enabled, Threshold> m_members;
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Correction, Removal> m_members;
                     };
 
-                    class HoleFilling : public Detail::Group<HoleFilling>
+                    class HoleFilling : public Detail::SettingsTree::Group<HoleFilling>
                     {
                     public:
                         static constexpr const char *name = "HoleFilling";
                         static constexpr const char *description = "Fills in removed points by interpolating remaining surrounding points.\n";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -391,7 +391,7 @@ namespace Yarvo
                             static constexpr const char *description = "Enabled";
                         };
 
-                        class HoleSize : public Detail::BoundedLeaf<HoleSize, double>
+                        class HoleSize : public Detail::SettingsTree::BoundedLeaf<HoleSize, double>
                         {
                         public:
                             using Leaf::Leaf;
@@ -401,7 +401,7 @@ namespace Yarvo
                             static constexpr double maximum = 1.0;
                         };
 
-                        class Strictness : public Detail::BoundedLeaf<Strictness, int>
+                        class Strictness : public Detail::SettingsTree::BoundedLeaf<Strictness, int>
                         {
                         public:
                             using Leaf::Leaf;
@@ -412,28 +412,28 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled, HoleSize, Strictness> m_members;
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<ContrastDistortion, HoleFilling> m_members;
                 };
 
-                class Noise : public Detail::Group<Noise>
+                class Noise : public Detail::SettingsTree::Group<Noise>
                 {
                 public:
                     static constexpr const char *name = "Noise";
                     static constexpr const char *description = "Contains filters that can be used to clean up a noisy point cloud";
 
-                    class Removal : public Detail::Group<Removal>
+                    class Removal : public Detail::SettingsTree::Group<Removal>
                     {
                     public:
                         static constexpr const char *name = "Removal";
                         static constexpr const char *description = "Discard points with signal-to-noise ratio (SNR) values below a threshold";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -441,7 +441,7 @@ namespace Yarvo
                             static constexpr const char *description = "Enable or disable the SNR filter";
                         };
 
-                        class Threshold : public Detail::BoundedLeaf<Threshold, double>
+                        class Threshold : public Detail::SettingsTree::BoundedLeaf<Threshold, double>
                         {
                         public:
                             using Leaf::Leaf;
@@ -452,17 +452,17 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled, Threshold> m_members;
                     };
 
-                    class Repair : public Detail::Group<Repair>
+                    class Repair : public Detail::SettingsTree::Group<Repair>
                     {
                     public:
                         static constexpr const char *name = "Repair";
                         static constexpr const char *description = "Get better surface coverage by repairing regions of missing data due to noisy points.\nConsider disabling this filter if you require all points in your point cloud to be of\nhigh confidence.\n";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -471,17 +471,17 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled> m_members;
                     };
 
-                    class Suppression : public Detail::Group<Suppression>
+                    class Suppression : public Detail::SettingsTree::Group<Suppression>
                     {
                     public:
                         static constexpr const char *name = "Suppression";
                         static constexpr const char *description = "Reduce noise and outliers in the point cloud. This filter can also be used to reduce\nripple effects caused by interreflections. Consider disabling this filter if you need to\ndistinguish very fine details and thus need to avoid any smoothing effects.\n";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -490,28 +490,28 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled> m_members;
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Removal, Repair, Suppression> m_members;
                 };
 
-                class Outlier : public Detail::Group<Outlier>
+                class Outlier : public Detail::SettingsTree::Group<Outlier>
                 {
                 public:
                     static constexpr const char *name = "Outlier";
                     static constexpr const char *description = "Contains a filter that removes points with large Euclidean distance to neighboring points";
 
-                    class Removal : public Detail::Group<Removal>
+                    class Removal : public Detail::SettingsTree::Group<Removal>
                     {
                     public:
                         static constexpr const char *name = "Removal";
                         static constexpr const char *description = "Discard point if Euclidean distance to neighboring points is above a threshold";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -519,7 +519,7 @@ namespace Yarvo
                             static constexpr const char *description = "Enable or disable the outlier filter";
                         };
 
-                        class Threshold : public Detail::BoundedLeaf<Threshold, double>
+                        class Threshold : public Detail::SettingsTree::BoundedLeaf<Threshold, double>
                         {
                         public:
                             using Leaf::Leaf;
@@ -530,28 +530,28 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled, Threshold> m_members;
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Removal> m_members;
                 };
 
-                class Reflection : public Detail::Group<Reflection>
+                class Reflection : public Detail::SettingsTree::Group<Reflection>
                 {
                 public:
                     static constexpr const char *name = "Reflection";
                     static constexpr const char *description = "Contains a filter that removes points likely introduced by reflections (useful for shiny materials)";
 
-                    class Removal : public Detail::Group<Removal>
+                    class Removal : public Detail::SettingsTree::Group<Removal>
                     {
                     public:
                         static constexpr const char *name = "Removal";
                         static constexpr const char *description = "Discard points likely introduced by reflections (useful for shiny materials)";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -559,13 +559,13 @@ namespace Yarvo
                             static constexpr const char *description = "Enable or disable the reflection filter. Note that this filter is computationally intensive and may affect the frame rate";
                         };
 
-                        class Experimental : public Detail::Group<Experimental>
+                        class Experimental : public Detail::SettingsTree::Group<Experimental>
                         {
                         public:
                             static constexpr const char *name = "Experimental";
                             static constexpr const char *description = "Experimental reflection filter related settings";
 
-                            class Mode : public Detail::EnumLeaf<Mode, Detail::SettingsEnums::ReflectionMode>
+                            class Mode : public Detail::SettingsTree::EnumLeaf<Mode, Detail::SettingsEnums::ReflectionMode>
                             {
                             public:
                                 using Leaf::Leaf;
@@ -575,33 +575,33 @@ namespace Yarvo
                             };
 
                         private:
-                            friend Detail::GroupAccess;
+                            friend Detail::SettingsTree::GroupAccess;
                             std::tuple<Mode> m_members;
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled, Experimental> m_members;
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Removal> m_members;
                 };
 
-                class Smoothing : public Detail::Group<Smoothing>
+                class Smoothing : public Detail::SettingsTree::Group<Smoothing>
                 {
                 public:
                     static constexpr const char *name = "Smoothing";
                     static constexpr const char *description = "Smoothing filters";
 
-                    class Gaussian : public Detail::Group<Gaussian>
+                    class Gaussian : public Detail::SettingsTree::Group<Gaussian>
                     {
                     public:
                         static constexpr const char *name = "Gaussian";
                         static constexpr const char *description = "Gaussian smoothing of the point cloud";
 
-                        class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                        class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                         {
                         public:
                             using Leaf::Leaf;
@@ -609,7 +609,7 @@ namespace Yarvo
                             static constexpr const char *description = "Enable or disable the smoothing filter";
                         };
 
-                        class Sigma : public Detail::BoundedLeaf<Sigma, double>
+                        class Sigma : public Detail::SettingsTree::BoundedLeaf<Sigma, double>
                         {
                         public:
                             using Leaf::Leaf;
@@ -620,38 +620,38 @@ namespace Yarvo
                         };
 
                     private:
-                        friend Detail::GroupAccess;
+                        friend Detail::SettingsTree::GroupAccess;
                         std::tuple<Enabled, Sigma> m_members;
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Gaussian> m_members;
                 };
 
             private:
-                friend Detail::GroupAccess;
+                friend Detail::SettingsTree::GroupAccess;
                 std::tuple<Cluster, Experimental, Noise, Outlier, Reflection, Smoothing> m_members;
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Color, Filters> m_members;
         };
 
-        class RegionOfInterest : public Detail::Group<RegionOfInterest>
+        class RegionOfInterest : public Detail::SettingsTree::Group<RegionOfInterest>
         {
         public:
             static constexpr const char *name = "RegionOfInterest";
             static constexpr const char *description = "Removes points outside the region of interest.\n";
 
-            class Box : public Detail::Group<Box>
+            class Box : public Detail::SettingsTree::Group<Box>
             {
             public:
                 static constexpr const char *name = "Box";
                 static constexpr const char *description = "Removes the points outside the box.\n\nThe box is defined by three points: O, A and B. These points define two vectors,\nOA that goes from PointO to PointA, and OB that goes from PointO to PointB.\nThis gives 4 points O, A, B and (O + OA + OB), that together form a\nparallelogram in 3D.\n\nTwo extents can be provided, to extrude the parallelogram along the surface\nnormal vector of the parallelogram plane. This creates a 3D volume (parallelepiped).\nThe surface normal vector is defined by the cross product OA x OB.\n";
 
-                class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                 {
                 public:
                     using Leaf::Leaf;
@@ -659,7 +659,7 @@ namespace Yarvo
                     static constexpr const char *description = "Enabled";
                 };
 
-                class Extents : public Detail::PlainLeaf<Extents, Yarvo::Range<double>>
+                class Extents : public Detail::SettingsTree::PlainLeaf<Extents, Yarvo::Range<double>>
                 {
                 public:
                     using Leaf::Leaf;
@@ -667,7 +667,7 @@ namespace Yarvo
                     static constexpr const char *description = "Two points on the normal describing the direction and distance from the plane from which the normal is derived.";
                 };
 
-                class PointA : public Detail::PlainLeaf<PointA, PointXYZ>
+                class PointA : public Detail::SettingsTree::PlainLeaf<PointA, PointXYZ>
                 {
                 public:
                     using Leaf::Leaf;
@@ -675,7 +675,7 @@ namespace Yarvo
                     static constexpr const char *description = "A point such that the vector from PointO to PointA describes the first edge of the parallelogram";
                 };
 
-                class PointB : public Detail::PlainLeaf<PointB, PointXYZ>
+                class PointB : public Detail::SettingsTree::PlainLeaf<PointB, PointXYZ>
                 {
                 public:
                     using Leaf::Leaf;
@@ -683,7 +683,7 @@ namespace Yarvo
                     static constexpr const char *description = "A point such that the vector from PointO to PointB describes the second edge of the parallelogram";
                 };
 
-                class PointO : public Detail::PlainLeaf<PointO, PointXYZ>
+                class PointO : public Detail::SettingsTree::PlainLeaf<PointO, PointXYZ>
                 {
                 public:
                     using Leaf::Leaf;
@@ -692,17 +692,17 @@ namespace Yarvo
                 };
 
             private:
-                friend Detail::GroupAccess;
+                friend Detail::SettingsTree::GroupAccess;
                 std::tuple<Enabled, Extents, PointA, PointB, PointO> m_members;
             };
 
-            class Depth : public Detail::Group<Depth>
+            class Depth : public Detail::SettingsTree::Group<Depth>
             {
             public:
                 static constexpr const char *name = "Depth";
                 static constexpr const char *description = "Removes points that reside outside of a depth range, meaning that their Z coordinate\nfalls above a given maximum or below a given minimum.\n";
 
-                class Enabled : public Detail::PlainLeaf<Enabled, bool>
+                class Enabled : public Detail::SettingsTree::PlainLeaf<Enabled, bool>
                 {
                 public:
                     using Leaf::Leaf;
@@ -710,7 +710,7 @@ namespace Yarvo
                     static constexpr const char *description = "Enabled";
                 };
 
-                class Range : public Detail::PlainLeaf<Range, Yarvo::Range<double>>
+                class Range : public Detail::SettingsTree::PlainLeaf<Range, Yarvo::Range<double>>
                 {
                 public:
                     using Leaf::Leaf;
@@ -719,22 +719,22 @@ namespace Yarvo
                 };
 
             private:
-                friend Detail::GroupAccess;
+                friend Detail::SettingsTree::GroupAccess;
                 std::tuple<Enabled, Range> m_members;
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Box, Depth> m_members;
         };
 
-        class Sampling : public Detail::Group<Sampling>
+        class Sampling : public Detail::SettingsTree::Group<Sampling>
         {
         public:
             static constexpr const char *name = "Sampling";
             static constexpr const char *description = "Sampling group\n";
 
-            class Color : public Detail::EnumLeaf<Color, Detail::SettingsEnums::SamplingColor>
+            class Color : public Detail::SettingsTree::EnumLeaf<Color, Detail::SettingsEnums::SamplingColor>
             {
             public:
                 using Leaf::Leaf;
@@ -743,7 +743,7 @@ namespace Yarvo
                 static constexpr const char *enumeratorNames[] = { "rgb", "disabled" };
             };
 
-            class Pixel : public Detail::EnumLeaf<Pixel, Detail::SettingsEnums::SamplingPixel>
+            class Pixel : public Detail::SettingsTree::EnumLeaf<Pixel, Detail::SettingsEnums::SamplingPixel>
             {
             public:
                 using Leaf::Leaf;
@@ -757,7 +757,7 @@ namespace Yarvo
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Color, Pixel> m_members;
         };
 
@@ -780,7 +780,7 @@ namespace Yarvo
         }
 
     private:
-        friend Detail::GroupAccess;
+        friend Detail::SettingsTree::GroupAccess;
         std::tuple<Acquisitions, Diagnostics, Experimental, Processing, RegionOfInterest, Sampling> m_members;
     };
 } // namespace Yarvo

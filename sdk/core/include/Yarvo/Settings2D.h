@@ -10,14 +10,14 @@ namespace Yarvo
 {
     /// The settings of a 2D capture. A plain value: copies are deep, and a default-constructed value
     /// has every node unset and no acquisitions. Nodes that a 3D value also has share its checks.
-    class Settings2D : public Detail::Group<Settings2D>
+    class Settings2D : public Detail::SettingsTree::Group<Settings2D>
     {
     public:
         static constexpr const char *name = "Settings2D";
         static constexpr const char *description = "Settings used when capturing a 2D frame with a Yarvo camera";
 
         /// Settings for one acquisition of a 2D capture.
-        class Acquisition : public Detail::Group<Acquisition>
+        class Acquisition : public Detail::SettingsTree::Group<Acquisition>
         {
         public:
             static constexpr const char *name = "Acquisition";
@@ -49,11 +49,11 @@ namespace Yarvo
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Aperture, Brightness, ExposureTime, Gain> m_members;
         };
 
-        class Acquisitions : public Detail::List<Acquisitions, Acquisition>
+        class Acquisitions : public Detail::SettingsTree::List<Acquisitions, Acquisition>
         {
         public:
             using List::List;
@@ -61,19 +61,19 @@ namespace Yarvo
             static constexpr const char *description = "List of acquisitions used for the capture";
         };
 
-        class Processing : public Detail::Group<Processing>
+        class Processing : public Detail::SettingsTree::Group<Processing>
         {
         public:
             static constexpr const char *name = "Processing";
             static constexpr const char *description = "Processing related settings";
 
-            class Color : public Detail::Group<Color>
+            class Color : public Detail::SettingsTree::Group<Color>
             {
             public:
                 static constexpr const char *name = "Color";
                 static constexpr const char *description = "Color settings";
 
-                class Balance : public Detail::Group<Balance>
+                class Balance : public Detail::SettingsTree::Group<Balance>
                 {
                 public:
                     static constexpr const char *name = "Balance";
@@ -98,7 +98,7 @@ namespace Yarvo
                     };
 
                 private:
-                    friend Detail::GroupAccess;
+                    friend Detail::SettingsTree::GroupAccess;
                     std::tuple<Blue, Green, Red> m_members;
                 };
 
@@ -109,12 +109,12 @@ namespace Yarvo
                 };
 
             private:
-                friend Detail::GroupAccess;
+                friend Detail::SettingsTree::GroupAccess;
                 std::tuple<Balance, Gamma> m_members;
             };
 
         private:
-            friend Detail::GroupAccess;
+            friend Detail::SettingsTree::GroupAccess;
             std::tuple<Color> m_members;
         };
 
@@ -137,7 +137,7 @@ namespace Yarvo
         }
 
     private:
-        friend Detail::GroupAccess;
+        friend Detail::SettingsTree::GroupAccess;
         std::tuple<Acquisitions, Processing> m_members;
     };
 } // namespace Yarvo

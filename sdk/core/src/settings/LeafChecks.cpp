@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace Yarvo::Detail
+namespace Yarvo::Detail::SettingsTree
 {
     // The messages use printf formats, so that the texts users see match the camera's own checks.
     namespace
@@ -87,4 +87,4 @@ namespace Yarvo::Detail
     {
         return fmt::format("[{}, {}]", value.min(), value.max());
     }
-} // namespace Yarvo::Detail
+} // namespace Yarvo::Detail::SettingsTree

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Yarvo::Detail
+namespace Yarvo::Detail::SettingsTree
 {
     namespace
     {
@@ -418,4 +418,4 @@ namespace Yarvo::Detail
     template Settings2D loadSettingsFile<Settings2D>(const std::string &);
     template void saveSettingsFile<Settings>(const Settings &, const std::string &);
     template void saveSettingsFile<Settings2D>(const Settings2D &, const std::string &);
-} // namespace Yarvo::Detail
+} // namespace Yarvo::Detail::SettingsTree

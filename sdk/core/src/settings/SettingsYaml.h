@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Yarvo::Detail
+namespace Yarvo::Detail::SettingsTree
 {
     /// The YAML document of a settings value (Settings or Settings2D) under its root key.
     template<typename Root>
@@ -20,4 +20,12 @@ namespace Yarvo::Detail
     /// save(path): writes the file atomically; errors name it.
     template<typename Root>
     void saveSettingsFile(const Root &settings, const std::string &path);
+} // namespace Yarvo::Detail::SettingsTree
+
+namespace Yarvo::Detail
+{
+    using SettingsTree::loadSettingsFile;
+    using SettingsTree::saveSettingsFile;
+    using SettingsTree::settingsFromYaml;
+    using SettingsTree::settingsToYaml;
 } // namespace Yarvo::Detail

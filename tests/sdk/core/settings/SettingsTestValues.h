@@ -14,9 +14,9 @@ namespace YarvoTest
     template<typename Group>
     void setEveryNode(Group &group)
     {
-        Yarvo::Detail::forEachMember(group, [](auto &member) {
+        Yarvo::Detail::SettingsTree::forEachMember(group, [](auto &member) {
             using Member = std::decay_t<decltype(member)>;
-            if constexpr(Yarvo::Detail::isLeaf<Member>)
+            if constexpr(Yarvo::Detail::SettingsTree::isLeaf<Member>)
             {
                 using T = typename Member::ValueType;
                 if constexpr(std::is_same_v<T, bool>)
@@ -40,7 +40,7 @@ namespace YarvoTest
                     member = Member{ Member::minimum + (Member::maximum - Member::minimum) / 3 };
                 }
             }
-            else if constexpr(!Yarvo::Detail::isList<Member>)
+            else if constexpr(!Yarvo::Detail::SettingsTree::isList<Member>)
             {
                 setEveryNode(member);
             }

@@ -17,13 +17,13 @@ namespace
     int countSetLeaves(const Group &group)
     {
         int count = 0;
-        Yarvo::Detail::forEachMember(group, [&count](const auto &member) {
+        Yarvo::Detail::SettingsTree::forEachMember(group, [&count](const auto &member) {
             using Member = std::decay_t<decltype(member)>;
-            if constexpr(Yarvo::Detail::isLeaf<Member>)
+            if constexpr(Yarvo::Detail::SettingsTree::isLeaf<Member>)
             {
                 count += member.hasValue() ? 1 : 0;
             }
-            else if constexpr(!Yarvo::Detail::isList<Member>)
+            else if constexpr(!Yarvo::Detail::SettingsTree::isList<Member>)
             {
                 count += countSetLeaves(member);
             }

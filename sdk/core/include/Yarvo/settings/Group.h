@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Yarvo::Detail
+namespace Yarvo::Detail::SettingsTree
 {
     /// Marks the list node types (the acquisition lists).
     struct ListTag
@@ -261,4 +261,4 @@ namespace Yarvo::Detail
         appendText(text, self(), 0);
         return text;
     }
-} // namespace Yarvo::Detail
+} // namespace Yarvo::Detail::SettingsTree

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Yarvo::Detail
+namespace Yarvo::Detail::SettingsTree
 {
     /// Marks the leaf node types of a settings tree, so that the tree walks can tell them apart.
     struct LeafTag
@@ -144,4 +144,4 @@ namespace Yarvo::Detail
 
     template<typename T>
     constexpr bool isLeaf = std::is_base_of_v<LeafTag, T>;
-} // namespace Yarvo::Detail
+} // namespace Yarvo::Detail::SettingsTree
