@@ -3,6 +3,8 @@
 #include "qt/application/ExecutionContextManager.h"
 #include "qt/frames/Frame3D.h"
 
+#include <Yarvo/Settings.h>
+
 #include <QCoreApplication>
 
 #include <cmath>

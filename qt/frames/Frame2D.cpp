@@ -3,6 +3,8 @@
 #include "qt/frames/FileSaving.h"
 #include "qt/frames/SaveTask.h"
 
+#include <Yarvo/Settings2D.h>
+
 namespace YarvoQt
 {
     Frame2D::Frame2D(ExecutionContextManager &manager,
@@ -17,7 +19,7 @@ namespace YarvoQt
         , m_manager{ &manager }
         , m_imageRGBA{ std::move(imageRGBA) }
         , m_imageSRGB{ std::move(imageSRGB) }
-        , m_settings{ std::move(settings) }
+        , m_settings{ std::make_unique<const Yarvo::Settings2D>(std::move(settings)) }
         , m_captureTime{ captureTime }
     {}
 
@@ -77,7 +79,7 @@ namespace YarvoQt
 
     Yarvo::Settings2D Frame2D::apiSettings() const
     {
-        return m_settings;
+        return *m_settings;
     }
 
     const std::optional<std::chrono::microseconds> &Frame2D::captureTime() const

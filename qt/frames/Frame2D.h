@@ -4,11 +4,15 @@
 #include "qt/frames/FrameBase.h"
 
 #include <Yarvo/Frame2D.h>
-#include <Yarvo/Settings2D.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace Yarvo
+{
+    class Settings2D;
+}
 
 namespace YarvoQt
 {
@@ -51,7 +55,8 @@ namespace YarvoQt
         ExecutionContextManager *m_manager;
         Yarvo::Array2D<Yarvo::ColorRGBA> m_imageRGBA;
         Yarvo::Array2D<Yarvo::ColorSRGB> m_imageSRGB;
-        Yarvo::Settings2D m_settings;
+        // Held through a pointer, so that this header does not need the settings types.
+        std::unique_ptr<const Yarvo::Settings2D> m_settings;
         std::optional<std::chrono::microseconds> m_captureTime;
         std::unique_ptr<TreeModel::Container> m_settingsTree;
         std::unique_ptr<TreeModel::Container> m_frameTree;

@@ -4,6 +4,8 @@
 #include "qt/frames/QmlBoundary.h"
 #include "qt/frames/SaveTask.h"
 
+#include <Yarvo/Settings.h>
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -41,7 +43,7 @@ namespace YarvoQt
         , m_renderPointCloud{ std::make_shared<Yarvo::RenderGL::PointCloud>(pointCloud) }
         , m_statistics{ std::make_unique<Yarvo::RenderGL::PointCloudStatistics>(*m_renderPointCloud,
                                                                                  centerOnOpticalAxis(settings)) }
-        , m_settings{ std::move(settings) }
+        , m_settings{ settings ? std::make_unique<const Yarvo::Settings>(std::move(*settings)) : nullptr }
         , m_captureTime{ captureTime }
         , m_formats{ makeSaveFrameFileFormats() }
     {}
@@ -160,7 +162,7 @@ namespace YarvoQt
 
     bool Frame3D::hasSettings() const
     {
-        return m_settings.has_value();
+        return m_settings != nullptr;
     }
 
     Yarvo::Settings Frame3D::apiSettings() const

@@ -10,7 +10,6 @@
 
 #include <Yarvo/Frame.h>
 #include <Yarvo/PointCloud.h>
-#include <Yarvo/Settings.h>
 
 #include <QVector3D>
 
@@ -20,6 +19,11 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Yarvo
+{
+    class Settings;
+}
 
 namespace YarvoQt
 {
@@ -82,7 +86,8 @@ namespace YarvoQt
         ExecutionContextManager *m_manager;
         std::shared_ptr<Yarvo::RenderGL::PointCloud> m_renderPointCloud;
         std::unique_ptr<Yarvo::RenderGL::PointCloudStatistics> m_statistics;
-        std::optional<Yarvo::Settings> m_settings;
+        // Held through a pointer (null: none), so that this header does not need the settings types.
+        std::unique_ptr<const Yarvo::Settings> m_settings;
         std::optional<std::chrono::microseconds> m_captureTime;
         std::vector<SaveFrameFileFormat> m_formats;
         std::unique_ptr<TreeModel::Container> m_settingsTree;

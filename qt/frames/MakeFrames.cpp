@@ -1,5 +1,8 @@
 #include "qt/frames/MakeFrames.h"
 
+#include <Yarvo/Settings.h>
+#include <Yarvo/Settings2D.h>
+
 namespace YarvoQt
 {
     ApiWrapperPtr<Frame3D> makeApiWrapperPtr(ExecutionContextManager &manager, Yarvo::Frame frame, const QString &filePath)
