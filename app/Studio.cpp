@@ -43,12 +43,14 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
     createOwnedObjects(setup);
     QCoreApplication::setApplicationName(ProductInfo::applicationName);
     QThread::currentThread()->setObjectName("guiThread");
+    createApplication(fileCameraPath);
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
     QQuickStyle::setStyle(":/UI/style");
     QQuickStyle::setFallbackStyle("Material");
     loadFonts();
     setScale(initialUiScale(qgetenv("YS_SCALE_FACTOR"), QGuiApplication::primaryScreen()->logicalDotsPerInch()));
     m_engine->rootContext()->setContextProperty("studio", this);
+    m_engine->rootContext()->setContextProperty("yarvo", m_application.get());
     qmlRegisterUncreatableType<SoftwareUpdate>("com.yarvo", 1, 0, "SoftwareUpdate", QString{});
     connect(m_engine.get(), &QQmlEngine::warnings, this, &Studio::reportQmlErrors, Qt::DirectConnection);
     connect(m_engine.get(), &QQmlEngine::quit, this, &QCoreApplication::quit);
@@ -60,6 +62,7 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
         connectFrameTimeHandlers();
     }
     m_softwareUpdate->check();
+    m_application->start();
 }
 
 Studio::~Studio() = default;
@@ -78,6 +81,26 @@ void Studio::createOwnedObjects(const StudioSetup &setup)
     m_systemInfo = new SystemInfo{ this };
     m_engine = std::make_unique<QQmlEngine>();
     m_rootWindowCleanup = std::make_unique<QObjectCleanupHandler>();
+}
+
+void Studio::createApplication(const std::string &fileCameraPath)
+{
+    try
+    {
+        m_application = std::make_unique<YarvoQt::Application>(QString::fromStdString(fileCameraPath));
+    }
+    catch(const std::exception &e)
+    {
+        onFatalError(QString{ "Error occurred during initialization: %1" }.arg(QString::fromStdString(Yarvo::toString(e))));
+    }
+    const QString apiVersion = YarvoQt::Application::apiVersion();
+    if(apiVersion != ProductInfo::versionText)
+    {
+        onFatalError(QString{ "This version of Yarvo Studio (%1) is not matching the installed Yarvo API version (%2). "
+                              "Please ensure that both Yarvo Studio and Yarvo API are on the same version. You can "
+                              "download the matching versions from the Yarvo download page." }
+                         .arg(ProductInfo::versionText, apiVersion));
+    }
 }
 
 void Studio::loadFonts()
@@ -269,9 +292,20 @@ void Studio::setReset3DViewWhenOpeningFiles(bool reset)
     }
 }
 
+void Studio::openFile(const QUrl &fileUrl)
+{
+    m_application->openFile(fileUrl, m_reset3DViewWhenOpeningFiles);
+}
+
+void Studio::openFiles(const QList<QUrl> &fileUrls)
+{
+    m_application->openFiles(fileUrls, m_reset3DViewWhenOpeningFiles);
+}
+
 void Studio::checkForSoftwareUpdate()
 {
     m_softwareUpdate->check();
+    m_application->start();
 }
 
 void Studio::copyToClipboard(const QString &text)

@@ -3,6 +3,7 @@
 #include "app/FrameTimeStatistics.h"
 #include "app/GuiApplication.h"
 #include "app/SoftwareUpdate.h"
+#include "qt/application/Application.h"
 
 #include <QList>
 #include <QQmlError>
@@ -61,6 +62,8 @@ public:
     bool reset3DViewWhenOpeningFiles() const;
     void setReset3DViewWhenOpeningFiles(bool reset);
 
+    Q_INVOKABLE void openFile(const QUrl &fileUrl);
+    Q_INVOKABLE void openFiles(const QList<QUrl> &fileUrls);
     Q_INVOKABLE void checkForSoftwareUpdate();
     Q_INVOKABLE void copyToClipboard(const QString &text);
     Q_INVOKABLE void fatalError(const QString &error);
@@ -72,6 +75,7 @@ signals:
 
 private:
     void createOwnedObjects(const StudioSetup &setup);
+    void createApplication(const std::string &fileCameraPath);
     void loadFonts();
     void setScale(float scale);
     void createRootWindow(const QUrl &rootQml);
@@ -83,6 +87,8 @@ private:
     Licenses *m_licenses = nullptr;
     SoftwareUpdate *m_softwareUpdate = nullptr;
     SystemInfo *m_systemInfo = nullptr;
+    // Destroyed after the root window and the engine that use it.
+    std::unique_ptr<YarvoQt::Application> m_application;
     // Destroyed in the reverse order: the root window first, then the engine.
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObjectCleanupHandler> m_rootWindowCleanup;

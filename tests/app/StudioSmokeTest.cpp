@@ -133,8 +133,8 @@ namespace
         startShowAndClose(YARVO_STUDIO_PROBE, { QDir{ YARVO_TEST_QML_DIR }.filePath("Minimal.qml") });
     }
 
-    // The main window needs the camera-facing application object ("yarvo"); it runs once that exists.
-    TEST(StudioSmoke, DISABLED_ProgramStartsShowsItsWindowAndQuitsNormally)
+    // The real main window with a camera that is found, made primary and connected.
+    TEST(StudioSmoke, ProgramStartsShowsItsWindowAndQuitsNormally)
     {
         startShowAndClose(YARVO_STUDIO_BINARY, {});
     }
