@@ -4,6 +4,8 @@
 #include "qt/application/Application.h"
 #include "qt/frames/MakeFrames.h"
 #include "qt/frames/QmlBoundary.h"
+#include "qt/views/FrameView2D.h"
+#include "qt/views/FrameView3D.h"
 
 #include "sdk/common/Exception.h"
 
@@ -136,15 +138,30 @@ namespace YarvoQt
         setStoppingLiveMode(false);
     }
 
+    // A live frame that was in flight when the user switched to the other view still goes to its
+    // own view, but does not make that view current again: the live run goes on in the view the
+    // user chose, instead of flipping between the two with every frame.
     void Camera::onFrameCaptured(Yarvo::Frame frame, std::chrono::microseconds captureTime)
     {
+        const bool userSwitchedView = m_captureStatus == Live && currentViewIs2D();
         continueLiveMode();
+        if(userSwitchedView)
+        {
+            m_application->frameView3D()->setCurrentFrame(makeApiWrapperPtr(*m_manager, std::move(frame), captureTime));
+            return;
+        }
         deliverFrame3D(std::move(frame), captureTime);
     }
 
     void Camera::onFrameCaptured(Yarvo::Frame2D frame, std::chrono::microseconds captureTime)
     {
+        const bool userSwitchedView = m_captureStatus == Live && !currentViewIs2D();
         continueLiveMode();
+        if(userSwitchedView)
+        {
+            m_application->frameView2D()->setCurrentFrame(makeApiWrapperPtr(*m_manager, std::move(frame), captureTime));
+            return;
+        }
         deliverFrame2D(std::move(frame), captureTime);
     }
 
