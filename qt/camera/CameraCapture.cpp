@@ -7,11 +7,7 @@
 #include "qt/views/FrameView2D.h"
 #include "qt/views/FrameView3D.h"
 
-#include "sdk/common/Exception.h"
-
 #include <Yarvo/Processing.h>
-
-#include <fmt/format.h>
 
 #include <optional>
 
@@ -47,13 +43,6 @@ namespace YarvoQt
 
     void Camera::capture(CaptureOption option)
     {
-        if(!currentViewIs2D() && settingsModel() != settings3DModel())
-        {
-            throw Yarvo::Exceptions::Logic{ fmt::format("{}: Unhandled SettingsModel {}, ptr={}",
-                                                        "capture",
-                                                        settingsModel()->metaObject()->className(),
-                                                        static_cast<const void *>(settingsModel())) };
-        }
         // The settings of this moment: each capture of a live run takes them anew. A conversion
         // that fails is an error for the user to see, not the end of the program.
         const auto conversionFailed = [this](const std::exception &e) {

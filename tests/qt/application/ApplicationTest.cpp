@@ -8,6 +8,7 @@
 #include <Yarvo/Version.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -190,6 +191,18 @@ namespace
         application.openFile(QUrl::fromLocalFile(QDir{ directory.path() }.filePath("missing.ydf")), true);
         ASSERT_TRUE(runUntil([&] { return !harness.errors.isEmpty(); }));
         EXPECT_EQ(application.frameView3D()->currentFrame()->fileName(), "Frame.YDF");
+    }
+
+    TEST_F(ApplicationOpenFiles, FileCameraFromTheCommandLineIsFoundFromTheFirstScan)
+    {
+        const QString frameFile = writeFrameFile("replay.ydf").toLocalFile();
+        const QString cameraFile = QDir{ directory.path() }.filePath("replay.yfc");
+        ASSERT_TRUE(QFile::copy(frameFile, cameraFile));
+        ApplicationHarness harness{ {}, cameraFile };
+        harness.startAndConnect();
+        ASSERT_EQ(harness.application->cameras().size(), 1);
+        EXPECT_EQ(harness.application->primaryCamera()->cameraStatus(), Camera::Connected);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
     }
 
     TEST_F(ApplicationOpenFiles, WithoutResetAFrameFileDropsAPendingReset)
