@@ -202,6 +202,45 @@ namespace Yarvo::Sim
             }
         }
 
+        /// Removes points that no 4-neighbour lies within `threshold` mm of in depth: the lone
+        /// points that depth edges and noise leave.
+        void removeOutliers(std::vector<PointXYZW> &points,
+                            std::vector<NormalXYZ> &normals,
+                            std::vector<SNR> &snrs,
+                            std::size_t width,
+                            std::size_t height,
+                            double threshold)
+        {
+            const auto near = [&](std::size_t index, float z) {
+                return !std::isnan(points[index].z) && std::abs(points[index].z - z) <= threshold;
+            };
+            std::vector<std::size_t> outliers;
+            for(std::size_t row = 0; row < height; ++row)
+            {
+                for(std::size_t col = 0; col < width; ++col)
+                {
+                    const std::size_t i = col + row * width;
+                    const float z = points[i].z;
+                    if(std::isnan(z))
+                    {
+                        continue;
+                    }
+                    const bool supported = (col > 0 && near(i - 1, z)) || (col + 1 < width && near(i + 1, z))
+                                           || (row > 0 && near(i - width, z)) || (row + 1 < height && near(i + width, z));
+                    if(!supported)
+                    {
+                        outliers.push_back(i);
+                    }
+                }
+            }
+            for(const std::size_t i : outliers)
+            {
+                points[i] = { nan, nan, nan, nan };
+                normals[i] = { nan, nan, nan };
+                snrs[i] = 0.F;
+            }
+        }
+
         std::uint64_t seedOf(const CaptureParameters &p, double phase)
         {
             std::uint64_t seed = mix(static_cast<std::uint64_t>(phase * 1000.));
@@ -288,6 +327,10 @@ namespace Yarvo::Sim
                 snrs[index] = static_cast<float>(snr);
             }
         });
+        if(parameters.outlierRemovalEnabled)
+        {
+            removeOutliers(points, normals, snrs, width, height, parameters.outlierRemovalThreshold);
+        }
 
         std::vector<ColorSRGB> srgb(count);
         std::transform(colors.begin(), colors.end(), srgb.begin(), toSRGB);

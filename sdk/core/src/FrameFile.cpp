@@ -8,25 +8,30 @@
 
 namespace Yarvo::Detail
 {
+    std::shared_ptr<const FrameData> frameFromContents(YdfContents contents)
+    {
+        // A damaged file must not give a frame whose records cannot be read later.
+        checkCameraInfoTexts(contents.cameraInfo);
+        std::optional<Settings> settings;
+        if(contents.settingsYaml)
+        {
+            settings = settingsFromYaml<Settings>(*contents.settingsYaml);
+        }
+        return std::make_shared<const FrameData>(
+            FrameData{ std::move(contents.pointCloud), std::move(settings), contents.info, std::move(contents.cameraInfo) });
+    }
+
     std::shared_ptr<const FrameData> loadFrameFile(const std::string &path)
     {
         YdfContents contents = readYdf(path);
-        std::optional<Settings> settings;
         try
         {
-            // A damaged file must not give a frame whose records cannot be read later.
-            checkCameraInfoTexts(contents.cameraInfo);
-            if(contents.settingsYaml)
-            {
-                settings = settingsFromYaml<Settings>(*contents.settingsYaml);
-            }
+            return frameFromContents(std::move(contents));
         }
         catch(const std::exception &)
         {
             std::throw_with_nested(Exceptions::IO{ "Failed loading frame file '" + path + "'" });
         }
-        return std::make_shared<const FrameData>(
-            FrameData{ std::move(contents.pointCloud), std::move(settings), contents.info, std::move(contents.cameraInfo) });
     }
 
     void saveFrameFile(const std::string &path, const FrameData &frame)

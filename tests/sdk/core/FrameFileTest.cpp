@@ -144,3 +144,11 @@ TEST_F(FrameFiles, SettingsDriveTheCapture)
     EXPECT_EQ(frame2D.imageRGBA().width(), 120U);
     EXPECT_TRUE(frame2D.settings() == settings2D);
 }
+
+TEST(FrameFileSeed, TheFuzzSeedIsAValidFrameFileWithSettings)
+{
+    const Yarvo::Frame frame{ YARVO_FUZZ_SEED };
+    EXPECT_EQ(frame.pointCloud().width(), 4U);
+    ASSERT_TRUE(Yarvo::hasSettings(frame));
+    EXPECT_EQ(frame.settings().get<Yarvo::Settings::Acquisitions>().at(0).get<Yarvo::Settings::Acquisition::Gain>().value(), 2.);
+}

@@ -149,9 +149,20 @@ TEST(Scene, AcquisitionSettingsChangeSignalToNoise)
     saturated.acquisitions.front().gain = 16.;
     EXPECT_LT(valid(render(saturated)), valid(render({})));
 
-    CaptureParameters hdr = saturated;
+    // Without the outlier filter, which depends on the noise and so on the acquisitions.
+    CaptureParameters single;
+    single.outlierRemovalEnabled = false;
+    CaptureParameters hdr = single;
+    hdr.acquisitions.front().gain = 16.;
     hdr.acquisitions.push_back(CaptureParameters::Acquisition{});
-    EXPECT_EQ(valid(render(hdr)), valid(render({}))) << "a second acquisition fills the saturated pixels";
+    EXPECT_EQ(valid(render(hdr)), valid(render(single))) << "a second acquisition fills the saturated pixels";
+
+    CaptureParameters noOutlierFilter;
+    noOutlierFilter.outlierRemovalEnabled = false;
+    CaptureParameters strictOutlierFilter;
+    strictOutlierFilter.outlierRemovalThreshold = 0.01;
+    EXPECT_GE(valid(render(noOutlierFilter)), valid(render({})));
+    EXPECT_LT(valid(render(strictOutlierFilter)), valid(render({})));
 
     CaptureParameters strictNoiseFilter;
     strictNoiseFilter.noiseRemovalThreshold = 20.;

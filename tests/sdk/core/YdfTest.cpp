@@ -135,6 +135,21 @@ TEST(Ydf, CorruptedFieldsAreRefusedBeforeAllocating)
     }
 }
 
+TEST(Ydf, ACloudTooWideToReadBackIsNotWritten)
+{
+    constexpr std::size_t width = 65536;
+    Yarvo::PointCloud::Data data{ { width, 1, std::vector<Yarvo::PointXYZW>(width) },
+                                  { width, 1, std::vector<Yarvo::NormalXYZ>(width) },
+                                  { width, 1, std::vector<Yarvo::SNR>(width) },
+                                  { width, 1, std::vector<Yarvo::ColorRGBA>(width) },
+                                  { width, 1, std::vector<Yarvo::ColorSRGB>(width) } };
+    YdfContents contents;
+    contents.pointCloud = Yarvo::PointCloud{ std::move(data) };
+    const auto path = tempDir() / "wide.ydf";
+    EXPECT_THROW(Yarvo::Detail::writeYdf(path.string(), contents), Yarvo::Exceptions::IO);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(Ydf, FileErrorsNameThePath)
 {
     const auto missing = (tempDir() / "missing.ydf").string();

@@ -14,6 +14,7 @@ namespace Yarvo
         class TimeStamp
         {
         public:
+            /// Counted in nanoseconds since 1970-01-01 UTC.
             using ValueType = std::chrono::system_clock::time_point;
 
             TimeStamp() = default;
@@ -25,9 +26,6 @@ namespace Yarvo
             {
                 return m_value;
             }
-
-            /// Nanoseconds since 1970-01-01 UTC.
-            std::string toString() const;
 
         private:
             ValueType m_value{};

@@ -361,8 +361,13 @@ namespace Yarvo::Detail
     void writeYdf(const std::string &path, const YdfContents &contents)
     {
         saveAtomically(path, [&contents](const std::string &temporaryPath) {
-            BinaryWriter out{ temporaryPath };
             const PointCloud &cloud = contents.pointCloud;
+            if(cloud.width() > maxSide || cloud.height() > maxSide)
+            {
+                // The reader refuses such sizes, so never write a file that cannot be read back.
+                throw std::invalid_argument{ fmt::format("A point cloud of {} x {} is too large for a frame file", cloud.width(), cloud.height()) };
+            }
+            BinaryWriter out{ temporaryPath };
             out.write(magic.data(), magic.size());
             out.put(formatVersion);
             out.put(static_cast<std::uint32_t>(contents.settingsYaml ? 8 : 7));
