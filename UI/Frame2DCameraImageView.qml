@@ -23,7 +23,7 @@ Rectangle {
         anchors.fill: parent
 
         ScalingAwareCameraImage {
-            objectName: "colorImage"
+            objectName: "colorImage2D"
             frameView: root.frameView
             type: CameraImage.Color
             itemScale: moveAndZoom.itemScale

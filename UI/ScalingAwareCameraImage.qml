@@ -55,8 +55,10 @@ Item {
                 gl_FragColor = texture2D(source, (ceil(qt_TexCoord0 * imageSize) - 0.5) / imageSize) * qt_Opacity;
             }"
 
-        onStatusChanged: {
-            if (status === ShaderEffect.Error)
+        // Qt's threaded render loop reports Error without a log for shaders that compiled and
+        // draw; a real compile failure always carries the compiler's log.
+        onLogChanged: {
+            if (status === ShaderEffect.Error && log !== "")
                 studio.fatalError("Failed to compile CameraImage ShaderEffect. Error:\n\n" + log);
         }
     }
