@@ -98,19 +98,29 @@ namespace
         return std::abs(qRed(pixel) - 59) <= 12 && std::abs(qGreen(pixel) - 161) <= 12 && std::abs(qBlue(pixel) - 214) <= 12;
     }
 
-    /// Mean brightness of the upper half over that of the lower half.
-    double upperOverLower(const QImage &image)
+    /// The mean height, as a fraction of the image's, of the checkerboard: the pixels that begin
+    /// at least four strong brightness steps within the next 40 pixels of their row.
+    double checkerboardHeight(const QImage &image)
     {
-        double upper = 0;
-        double lower = 0;
+        double sum = 0;
+        qint64 count = 0;
         for(int y = 0; y < image.height(); ++y)
         {
-            for(int x = 0; x < image.width(); ++x)
+            for(int x = 0; x + 40 < image.width(); ++x)
             {
-                (y < image.height() / 2 ? upper : lower) += qGray(image.pixel(x, y));
+                int steps = 0;
+                for(int d = 0; d < 40; ++d)
+                {
+                    steps += std::abs(qGray(image.pixel(x + d, y)) - qGray(image.pixel(x + d + 1, y))) > 100 ? 1 : 0;
+                }
+                if(steps >= 4)
+                {
+                    sum += y;
+                    ++count;
+                }
             }
         }
-        return upper / qMax(1.0, lower);
+        return count == 0 ? -1.0 : sum / double(count) / image.height();
     }
 
     class FrameViewsScreenshots : public ::testing::Test
@@ -179,15 +189,21 @@ namespace
 
     TEST_F(FrameViewsScreenshots, PointCloudIsUprightLikeTheColourImage)
     {
+        // The tab strip's previews would show the checkerboard too.
+        QQuickItem *selector = item("frameViewModeSelector");
+        selector->setProperty("collapsed", true);
         setState("pointCloud");
         pointCloud()->resetView();
-        const QImage cloud = grab(pointCloud(), "upright-cloud");
+        const double inCloud = checkerboardHeight(grab(pointCloud(), "upright-cloud"));
         setState("color");
-        const QImage colour = grab(item("colorImage"), "upright-colour");
+        const double inImage = checkerboardHeight(grab(item("colorImage"), "upright-colour"));
         setState("pointCloud");
-        // Both are seen from the camera: what is brighter above in the image is brighter above in the cloud.
-        EXPECT_EQ(upperOverLower(cloud) > 1.0, upperOverLower(colour) > 1.0)
-            << upperOverLower(cloud) << " " << upperOverLower(colour);
+        selector->setProperty("collapsed", false);
+        // Both are seen from the camera, which has the checkerboard in the upper part of its image.
+        EXPECT_GT(inImage, 0.0);
+        EXPECT_LT(inImage, 0.5);
+        EXPECT_GT(inCloud, 0.0);
+        EXPECT_LT(inCloud, 0.5);
     }
 
     TEST_F(FrameViewsScreenshots, PointCloudTurnsWhenDragged)
