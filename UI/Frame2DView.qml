@@ -1,20 +1,30 @@
 import QtQuick 2.11
-import "/UI/Style.js" as Style
 
-// Placeholder with the interface the centre view uses; the 2D frame view replaces it.
-Rectangle {
+// The centre view of 2D frames: their colour image.
+Item {
+    id: root
+
+    property QtObject frameView: yarvo.frameView2D
     property var footerTooltips: []
-    property alias cameraImageView: cameraImageView
+    readonly property alias cameraImageView: cameraImageView
 
-    function resetView() {}
-    function resetLayout() {}
+    function resetView() {
+        cameraImageView.resetView();
+    }
 
-    color: Style.frameView2DImageBackgroundColor
+    function resetLayout() {
+        cameraImageView.resetView();
+    }
 
-    Item {
+    state: "color"
+    states: [
+        State { name: "color" }
+    ]
+
+    Frame2DCameraImageView {
         id: cameraImageView
-        property bool itemMouseHover: false
-        property int itemMouseX: 0
-        property int itemMouseY: 0
+        objectName: "frame2DCameraImageView"
+        anchors.fill: parent
+        frameView: root.frameView
     }
 }

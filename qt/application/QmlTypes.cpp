@@ -41,6 +41,6 @@ namespace YarvoQt
         qmlRegisterUncreatableType<Settings::Meta>(module, 1, 0, "SettingsMeta", QString{});
         qmlRegisterUncreatableType<TreeModel::Node>(module, 1, 0, "TreeModelNode", QString{});
         qmlRegisterUncreatableType<InfieldCorrectionModel>(module, 1, 0, "InfieldCorrectionModel", QString{});
-        registerViewQmlSingletons();
+        registerViewQmlTypes();
     }
 } // namespace YarvoQt

@@ -17,4 +17,22 @@ namespace YarvoQt
         m_currentFrame = std::move(frame);
         emit currentFrameChanged();
     }
+
+    FrameTextures FrameView2D::textures()
+    {
+        if(!m_currentFrame)
+        {
+            return {};
+        }
+        const auto &image = m_currentFrame->imageSRGB();
+        auto texture = m_textureCache.lock();
+        if(texture && texture->width() == image.width() && texture->height() == image.height())
+        {
+            texture->setImage(image);
+            return texture;
+        }
+        texture = std::make_shared<Yarvo::RenderGL::ColorImageTexture>(image);
+        m_textureCache = texture;
+        return texture;
+    }
 } // namespace YarvoQt

@@ -20,7 +20,10 @@ namespace YarvoQt
         /// GUI thread. The previous frame is released through its deleter before the signal.
         void setCurrentFrame(ApiWrapperPtr<Frame2D> frame);
 
+        FrameTextures textures() override;
+
     private:
         ApiWrapperPtr<Frame2D> m_currentFrame;
+        std::weak_ptr<Yarvo::RenderGL::ColorImageTexture> m_textureCache;
     };
 } // namespace YarvoQt

@@ -1,7 +1,28 @@
 #include "qt/views/FrameView3D.h"
 
+#include "qt/settings/BoolValue.h"
+#include "qt/settings/DecimalValue.h"
+#include "qt/settings/EnablableContainer.h"
+#include "qt/views/DepthViewSettings.h"
+
+#include "rendergl/RoiBox.h"
+
+#include <Yarvo/Settings.h>
+
 namespace YarvoQt
 {
+    FrameView3D::FrameView3D(QObject *parent)
+        : FrameViewBase{ parent }
+        , m_depthViewSettings{ new DepthViewSettings{ this } }
+    {
+        connect(&m_depthViewSettings->fixedZRangeContainer(),
+                &Settings::Container::anySettingChanged,
+                this,
+                &FrameView3D::updateZRange);
+        // After the depth-view settings' own connection, so a new frame arms their reset first.
+        connect(this, &FrameViewBase::currentFrameChanged, this, &FrameView3D::roiProvidedChanged);
+    }
+
     FrameBase *FrameView3D::currentFrame() const
     {
         return m_currentFrame.get();
@@ -17,6 +38,34 @@ namespace YarvoQt
         m_currentFrame = std::move(frame);
         emit currentFrameChanged();
         updateZRange();
+    }
+
+    FrameTextures FrameView3D::textures()
+    {
+        if(!m_currentFrame)
+        {
+            return {};
+        }
+        auto pointCloud = m_currentFrame->renderPointCloud();
+        auto textures = m_textureCache.lock();
+        if(textures && textures->width() == pointCloud->width() && textures->height() == pointCloud->height())
+        {
+            textures->setPointCloud(std::move(pointCloud));
+            return textures;
+        }
+        textures = std::make_shared<Yarvo::RenderGL::PointCloudTextures>(std::move(pointCloud));
+        m_textureCache = textures;
+        return textures;
+    }
+
+    QObject *FrameView3D::depthViewSettings() const
+    {
+        return m_depthViewSettings;
+    }
+
+    DepthViewSettings &FrameView3D::depthViewSettingsObject() const
+    {
+        return *m_depthViewSettings;
     }
 
     RangeF FrameView3D::zRange() const
@@ -48,10 +97,45 @@ namespace YarvoQt
         }
     }
 
+    bool FrameView3D::roiProvided() const
+    {
+        if(!m_currentFrame || !m_currentFrame->hasSettings())
+        {
+            return false;
+        }
+        const Yarvo::Settings settings = m_currentFrame->apiSettings();
+        const auto &enabled = settings.get<Yarvo::Settings::RegionOfInterest::Box::Enabled>();
+        return enabled.hasValue() && enabled.value();
+    }
+
+    Yarvo::RenderGL::PointCloudRenderer::LineSegments FrameView3D::roiBoxLines() const
+    {
+        if(!m_currentFrame || !m_currentFrame->hasValidPoints() || !roiProvided() || !m_showRoi)
+        {
+            return {};
+        }
+        using Box = Yarvo::Settings::RegionOfInterest::Box;
+        const Yarvo::Settings settings = m_currentFrame->apiSettings();
+        const auto extents = settings.get<Box::Extents>().value();
+        return Yarvo::RenderGL::roiBoxLineVertices({ settings.get<Box::PointO>().value(),
+                                                     settings.get<Box::PointA>().value(),
+                                                     settings.get<Box::PointB>().value(),
+                                                     { extents.min(), extents.max() } });
+    }
+
     void FrameView3D::updateZRange()
     {
         const Frame3D *frame = m_currentFrame.get();
-        const RangeF range = frame != nullptr && frame->hasValidPoints() ? frame->zRange() : RangeF{};
+        const DepthViewSettings &depth = *m_depthViewSettings;
+        RangeF range;
+        if(depth.fixedZRangeEnabled().value())
+        {
+            range = RangeF{ static_cast<float>(depth.zMin().value()), static_cast<float>(depth.zMax().value()) };
+        }
+        else if(frame != nullptr && frame->hasValidPoints())
+        {
+            range = frame->zRange();
+        }
         if(range != m_zRange)
         {
             m_zRange = range;

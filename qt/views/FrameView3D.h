@@ -5,20 +5,26 @@
 #include "qt/frames/RangeF.h"
 #include "qt/views/FrameViewBase.h"
 
+#include "rendergl/PointCloudRenderer.h"
+
 namespace YarvoQt
 {
+    class DepthViewSettings;
+
     /// The view of 3D frames, captured or opened. Its z range, which the depth colour map spans,
-    /// follows the current frame's points.
+    /// follows the current frame's points, or the fixed range of its depth-view settings.
     class FrameView3D : public FrameViewBase
     {
         Q_OBJECT
+        Q_PROPERTY(QObject *depthViewSettings READ depthViewSettings CONSTANT)
         Q_PROPERTY(YarvoQt::RangeF zRange READ zRange NOTIFY zRangeChanged)
         Q_PROPERTY(bool validZRange READ validZRange NOTIFY validZRangeChanged)
         Q_PROPERTY(bool hasPointsInsideZRange READ hasPointsInsideZRange NOTIFY hasPointsInsideZRangeChanged)
         Q_PROPERTY(bool showRoi READ showRoi WRITE setShowRoi NOTIFY showRoiChanged)
+        Q_PROPERTY(bool roiProvided READ roiProvided NOTIFY roiProvidedChanged)
 
     public:
-        using FrameViewBase::FrameViewBase;
+        explicit FrameView3D(QObject *parent = nullptr);
 
         FrameBase *currentFrame() const override;
         Frame3D *currentFrame3D() const;
@@ -27,22 +33,35 @@ namespace YarvoQt
         /// the z range follows the new frame.
         void setCurrentFrame(ApiWrapperPtr<Frame3D> frame);
 
+        FrameTextures textures() override;
+
+        QObject *depthViewSettings() const;
+        DepthViewSettings &depthViewSettingsObject() const;
         RangeF zRange() const;
         bool validZRange() const;
         bool hasPointsInsideZRange() const;
         bool showRoi() const;
         void setShowRoi(bool show);
+        /// Whether the current frame's settings have the region-of-interest box on.
+        bool roiProvided() const;
+
+        /// The box's 12 edges while it is provided and shown over a frame with points; else empty.
+        /// Throws std::runtime_error for a degenerate box. Render thread, GUI thread blocked.
+        Yarvo::RenderGL::PointCloudRenderer::LineSegments roiBoxLines() const;
 
     signals:
         void zRangeChanged();
         void validZRangeChanged();
         void hasPointsInsideZRangeChanged();
         void showRoiChanged();
+        void roiProvidedChanged();
 
     private:
         void updateZRange();
 
         ApiWrapperPtr<Frame3D> m_currentFrame;
+        std::weak_ptr<Yarvo::RenderGL::PointCloudTextures> m_textureCache;
+        DepthViewSettings *m_depthViewSettings;
         RangeF m_zRange;
         bool m_validZRange = false;
         bool m_hasPointsInsideZRange = false;

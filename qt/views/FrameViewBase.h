@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/views/FrameTextures.h"
+
 #include <QObject>
 
 namespace YarvoQt
@@ -18,6 +20,11 @@ namespace YarvoQt
 
         /// Null while the view shows no frame.
         virtual FrameBase *currentFrame() const = 0;
+
+        /// The textures of the current frame, reused while the frame size stays; empty without a
+        /// frame. Render thread, while the GUI thread is blocked in the scene graph's
+        /// synchronisation; the view keeps only a weak reference, so the renderers own the GL objects.
+        virtual FrameTextures textures() = 0;
 
     signals:
         void currentFrameChanged();

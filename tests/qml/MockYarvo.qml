@@ -7,7 +7,7 @@ QtObject {
     readonly property bool hasCameras: cameras.length > 0
     property QtObject computeDevice: null
     property QtObject frameView2D: QtObject { property QtObject currentFrame: null }
-    property QtObject frameView3D: QtObject { property QtObject currentFrame: null }
+    property QtObject frameView3D: MockFrameView3D {}
     property QtObject currentFrameView: frameView3D
     property bool scanningForCameras: false
     property bool hasScannedForCamerasAtLeastOnce: false

@@ -12,7 +12,7 @@ namespace
 {
     TEST(GLSLFunctionsSingleton, QmlReadsTheRenderersColourMapTexts)
     {
-        YarvoQt::registerViewQmlSingletons();
+        YarvoQt::registerViewQmlTypes();
         QQmlEngine engine;
         QStringList warnings;
         QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError> &errors) {

@@ -18,6 +18,8 @@ QtObject {
         "Available", "Busy", "FirmwareUpdateRequired", "FirmwareUpdateInProgress", "Connecting",
         "Connected", "Inaccessible", "Disconnecting", "Disappeared"][cameraStatus]
     property bool capturing: false
+    property bool liveModeOn: false
+    property bool singleAcquisitionLiveModeOn: false
     property string serialNumber: ""
     property string modelName: ""
     property string networkIpv4Address: ""

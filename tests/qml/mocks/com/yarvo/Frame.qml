@@ -7,6 +7,10 @@ QtObject {
     property bool canSave: true
     property bool canExport: true
     property int type: 1
+    property int width: 0
+    property int height: 0
+    property real aspectRatio: height > 0 ? width / height : 1
+    property bool hasValidPoints: false
 
     function exportFrameNameFilters() { return ["PLY (*.ply)"]; }
     function saveColorImageNameFilters() { return ["PNG (*.png)"]; }

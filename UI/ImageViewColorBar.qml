@@ -1,0 +1,80 @@
+import QtQuick 2.11
+import "/UI/Style.js" as Style
+
+// A vertical colour bar drawn by a fragment shader, with evenly spaced labels; the top is t = 1.
+Rectangle {
+    id: root
+
+    property QtObject frameView: null
+    property int padding: 16
+    property string fragmentShader: ""
+    // From t in [0, 1] to the label text.
+    property var labelFunction: function(t) { return ""; }
+    property int numTicks: 8
+
+    implicitWidth: row.implicitWidth + 2 * padding
+    color: Style.frameView2DImageBackgroundColor
+
+    Row {
+        id: row
+        x: root.padding
+        y: root.padding
+        height: root.height - 2 * root.padding
+        spacing: 7
+
+        Rectangle {
+            width: 16
+            height: parent.height
+            color: "transparent"
+            border.width: 1
+            border.color: Style.imageViewColorBarBorderColor
+
+            ShaderEffect {
+                anchors.fill: parent
+                anchors.margins: 1
+                fragmentShader: root.fragmentShader
+            }
+        }
+
+        Item {
+            id: labels
+            objectName: "colorBarLabels"
+            width: labelsWidth.width
+            height: parent.height
+
+            // The widest label sets the column's width.
+            Item {
+                id: labelsWidth
+                width: 0
+            }
+
+            Repeater {
+                id: labelRepeater
+                model: root.numTicks
+
+                Row {
+                    readonly property int position: index
+                    readonly property string label: root.labelFunction(
+                            (root.numTicks - 1 - index) / Math.max(1, root.numTicks - 1))
+
+                    y: Math.round((labels.height - 1) * index / Math.max(1, root.numTicks - 1) - height / 2)
+                    spacing: 5
+                    onImplicitWidthChanged: labelsWidth.width = Math.max(labelsWidth.width, implicitWidth)
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 5
+                        height: 1
+                        color: Style.imageViewColorBarBorderColor
+                    }
+
+                    Text {
+                        text: parent.label
+                        color: Style.imageViewColorBarLabelColor
+                        font: Style.fontSmall
+                    }
+                }
+            }
+        }
+    }
+}

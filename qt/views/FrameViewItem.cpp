@@ -1,0 +1,53 @@
+#include "qt/views/FrameViewItem.h"
+
+#include "qt/views/FrameView3D.h"
+#include "qt/views/FrameViewBase.h"
+
+namespace YarvoQt
+{
+    FrameViewItem::FrameViewItem(QQuickItem *parent)
+        : QQuickFramebufferObject{ parent }
+    {}
+
+    FrameViewItem::~FrameViewItem()
+    {
+        m_roiConnection.reset();
+        m_zRangeConnection.reset();
+        m_frameConnection.reset();
+    }
+
+    FrameViewBase *FrameViewItem::frameView() const
+    {
+        return m_frameView;
+    }
+
+    void FrameViewItem::setFrameView(FrameViewBase *frameView)
+    {
+        if(frameView == m_frameView)
+        {
+            return;
+        }
+        m_frameView = frameView;
+        m_frameConnection.reset();
+        if(frameView != nullptr)
+        {
+            m_frameConnection.emplace(
+                connect(frameView, &FrameViewBase::currentFrameChanged, this, [this] { onCurrentFrameChanged(); }));
+        }
+        emit frameViewChanged();
+        onCurrentFrameChanged();
+
+        if(auto *view3D = qobject_cast<FrameView3D *>(frameView))
+        {
+            m_zRangeConnection.emplace(
+                connect(view3D, &FrameView3D::zRangeChanged, this, &FrameViewItem::frameViewZRangeChanged));
+            m_roiConnection.emplace(connect(view3D, &FrameView3D::showRoiChanged, this, &FrameViewItem::showRoiChanged));
+        }
+        else
+        {
+            m_zRangeConnection.reset();
+            m_roiConnection.reset();
+        }
+        update();
+    }
+} // namespace YarvoQt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "qt/views/ScopedConnection.h"
+
+#include <QQuickFramebufferObject>
+
+#include <optional>
+
+namespace YarvoQt
+{
+    class FrameViewBase;
+
+    /// A Qt Quick item that draws the current frame of a frame view through a renderer on the
+    /// render thread. It repeats a 3D view's z-range and region-of-interest changes as its own
+    /// signals, so items can repaint without knowing the view's kind.
+    class FrameViewItem : public QQuickFramebufferObject
+    {
+        Q_OBJECT
+        Q_PROPERTY(YarvoQt::FrameViewBase *frameView READ frameView WRITE setFrameView NOTIFY frameViewChanged)
+
+    public:
+        explicit FrameViewItem(QQuickItem *parent = nullptr);
+        ~FrameViewItem() override;
+
+        FrameViewBase *frameView() const;
+        /// A null view is taken as a view without a frame.
+        void setFrameView(FrameViewBase *frameView);
+
+    signals:
+        void frameViewChanged();
+        void frameViewZRangeChanged();
+        void showRoiChanged();
+
+    protected:
+        /// Called whenever the shown frame may have changed.
+        virtual void onCurrentFrameChanged() = 0;
+
+    private:
+        FrameViewBase *m_frameView = nullptr;
+        std::optional<ScopedConnection> m_frameConnection;
+        std::optional<ScopedConnection> m_zRangeConnection;
+        std::optional<ScopedConnection> m_roiConnection;
+    };
+} // namespace YarvoQt

@@ -1,0 +1,288 @@
+// The running program with an opened frame file: the point cloud and the four images are drawn
+// without any input, grabbed to PNG files in the build folder and checked for what they show.
+#include "app/Studio.h"
+#include "qt/application/Application.h"
+#include "qt/views/FrameView3D.h"
+#include "qt/views/PointCloudRendererItem.h"
+
+#include <Yarvo/Application.h>
+#include <Yarvo/Camera.h>
+#include <Yarvo/Settings.h>
+#include <Yarvo/Version.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+    Studio *studio = nullptr;
+    const QString sampleFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-sample.ydf");
+
+    // A frame of the simulated scene with the region-of-interest box around the floor.
+    void captureSampleFrame()
+    {
+        qputenv("YARVO_SIM_WORLD", YARVO_TEST_WORLD);
+        const Yarvo::Application application{ Yarvo::Version::sdkVersion() };
+        auto camera = application.cameras().front();
+        camera.connect();
+        using Box = Yarvo::Settings::RegionOfInterest::Box;
+        Yarvo::Settings settings;
+        settings.get<Yarvo::Settings::Acquisitions>().emplaceBack(Yarvo::Settings::Acquisition{});
+        settings.get<Box::Enabled>() = Box::Enabled{ true };
+        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -250.F, 1150.F } };
+        settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ 300.F, -250.F, 1150.F } };
+        settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ -300.F, 250.F, 1150.F } };
+        settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -500.0, 100.0 } };
+        camera.capture(settings).save(sampleFile.toStdString());
+        qputenv("YARVO_SIM_WORLD", "empty");
+    }
+
+    QQuickWindow *rootWindow()
+    {
+        for(QWindow *window : QGuiApplication::topLevelWindows())
+        {
+            if(auto *quickWindow = qobject_cast<QQuickWindow *>(window))
+            {
+                return quickWindow;
+            }
+        }
+        return nullptr;
+    }
+
+    template<typename T = QQuickItem>
+    T *item(const char *objectName)
+    {
+        return rootWindow()->findChild<T *>(QString::fromLatin1(objectName));
+    }
+
+    /// The item's part of the window, saved as PNG.
+    QImage grab(QQuickItem *shown, const QString &name)
+    {
+        QWindow *window = rootWindow();
+        QTest::qWait(300);
+        const QImage whole = rootWindow()->grabWindow();
+        const QRectF rect = shown->mapRectToScene(QRectF{ 0, 0, shown->width(), shown->height() });
+        const qreal ratio = window->devicePixelRatio();
+        QImage part = whole.copy(QRectF{ rect.topLeft() * ratio, rect.size() * ratio }.toRect());
+        part.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-view-%1.png").arg(name));
+        return part;
+    }
+
+    double fractionOf(const QImage &image, const std::function<bool(QRgb)> &test)
+    {
+        qint64 count = 0;
+        for(int y = 0; y < image.height(); ++y)
+        {
+            for(int x = 0; x < image.width(); ++x)
+            {
+                count += test(image.pixel(x, y)) ? 1 : 0;
+            }
+        }
+        return double(count) / double(qMax(1, image.width() * image.height()));
+    }
+
+    bool isBackground(QRgb pixel, int grey)
+    {
+        return std::abs(qRed(pixel) - grey) <= 3 && std::abs(qGreen(pixel) - grey) <= 3 && std::abs(qBlue(pixel) - grey) <= 3;
+    }
+
+    bool isBoxColour(QRgb pixel)
+    {
+        return std::abs(qRed(pixel) - 59) <= 12 && std::abs(qGreen(pixel) - 161) <= 12 && std::abs(qBlue(pixel) - 214) <= 12;
+    }
+
+    /// The mean height, as a fraction of the image's, of the checkerboard: the pixels that begin
+    /// at least four strong brightness steps within the next 40 pixels of their row.
+    double checkerboardHeight(const QImage &image)
+    {
+        double sum = 0;
+        qint64 count = 0;
+        for(int y = 0; y < image.height(); ++y)
+        {
+            for(int x = 0; x + 40 < image.width(); ++x)
+            {
+                int steps = 0;
+                for(int d = 0; d < 40; ++d)
+                {
+                    steps += std::abs(qGray(image.pixel(x + d, y)) - qGray(image.pixel(x + d + 1, y))) > 100 ? 1 : 0;
+                }
+                if(steps >= 4)
+                {
+                    sum += y;
+                    ++count;
+                }
+            }
+        }
+        return count == 0 ? -1.0 : sum / double(count) / image.height();
+    }
+
+    class FrameViewsScreenshots : public ::testing::Test
+    {
+    protected:
+        static void SetUpTestSuite()
+        {
+            QQuickWindow *window = rootWindow();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            studio->openFile(QUrl::fromLocalFile(sampleFile));
+        }
+
+        void SetUp() override
+        {
+            QTRY_VERIFY_WITH_TIMEOUT(view().currentFrame() != nullptr, 20000);
+            ASSERT_NE(pointCloud(), nullptr);
+            ASSERT_NE(frame3DView(), nullptr);
+        }
+
+        static YarvoQt::FrameView3D &view()
+        {
+            QObject *yarvo = qmlEngine(rootWindow())->rootContext()->contextProperty("yarvo").value<QObject *>();
+            return *qobject_cast<YarvoQt::Application *>(yarvo)->frameView3D();
+        }
+
+        static YarvoQt::PointCloudRendererItem *pointCloud()
+        {
+            return item<YarvoQt::PointCloudRendererItem>("pointCloudRenderer");
+        }
+
+        static QQuickItem *frame3DView()
+        {
+            return item("frame3DView");
+        }
+
+        static void setState(const char *state)
+        {
+            item("frameViewModeSelector")->setProperty("state", QString::fromLatin1(state));
+        }
+    };
+
+    TEST_F(FrameViewsScreenshots, PointCloudShowsWithoutInputInEveryMode)
+    {
+        setState("pointCloud");
+        struct Case
+        {
+            const char *name;
+            YarvoQt::PointCloudRendererItem::ColorMode colorMode;
+            bool mesh;
+        };
+        for(const Case &c : { Case{ "points-colors", YarvoQt::PointCloudRendererItem::Colors, false },
+                              Case{ "points-depth", YarvoQt::PointCloudRendererItem::DepthJet, false },
+                              Case{ "points-green", YarvoQt::PointCloudRendererItem::MonochromeGreen, false },
+                              Case{ "mesh-colors", YarvoQt::PointCloudRendererItem::Colors, true } })
+        {
+            pointCloud()->setColorMode(c.colorMode);
+            pointCloud()->setMeshEnabled(c.mesh);
+            const QImage image = grab(pointCloud(), QString::fromLatin1(c.name));
+            const double covered = fractionOf(image, [](QRgb p) { return !isBackground(p, 7); });
+            EXPECT_GT(covered, 0.25) << c.name;
+        }
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::Colors);
+        pointCloud()->setMeshEnabled(false);
+    }
+
+    TEST_F(FrameViewsScreenshots, PointCloudIsUprightLikeTheColourImage)
+    {
+        // The tab strip's previews would show the checkerboard too.
+        QQuickItem *selector = item("frameViewModeSelector");
+        selector->setProperty("collapsed", true);
+        setState("pointCloud");
+        pointCloud()->resetView();
+        const double inCloud = checkerboardHeight(grab(pointCloud(), "upright-cloud"));
+        setState("color");
+        const double inImage = checkerboardHeight(grab(item("colorImage"), "upright-colour"));
+        setState("pointCloud");
+        selector->setProperty("collapsed", false);
+        // Both are seen from the camera, which has the checkerboard in the upper part of its image.
+        EXPECT_GT(inImage, 0.0);
+        EXPECT_LT(inImage, 0.5);
+        EXPECT_GT(inCloud, 0.0);
+        EXPECT_LT(inCloud, 0.5);
+    }
+
+    TEST_F(FrameViewsScreenshots, PointCloudTurnsWhenDragged)
+    {
+        setState("pointCloud");
+        pointCloud()->resetView();
+        const QImage before = grab(pointCloud(), "before-drag");
+        QWindow *window = rootWindow();
+        const QPoint centre = pointCloud()->mapToScene(QPointF{ pointCloud()->width() / 2, pointCloud()->height() / 2 }).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, centre);
+        for(int step = 1; step <= 10; ++step)
+        {
+            QTest::mouseMove(window, centre + QPoint{ step * 15, step * 5 });
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre + QPoint{ 150, 50 });
+        const QImage after = grab(pointCloud(), "after-drag");
+        EXPECT_NE(before, after);
+        pointCloud()->resetView();
+    }
+
+    TEST_F(FrameViewsScreenshots, BoxColourOnlyWithTheBoxOn)
+    {
+        setState("pointCloud");
+        pointCloud()->resetView();
+        ASSERT_TRUE(view().roiProvided());
+        view().setShowRoi(true);
+        const double withBox = fractionOf(grab(pointCloud(), "roi-on"), isBoxColour);
+        view().setShowRoi(false);
+        const double withoutBox = fractionOf(grab(pointCloud(), "roi-off"), isBoxColour);
+        view().setShowRoi(true);
+        EXPECT_GT(withBox, 0.001);
+        EXPECT_LT(withoutBox, 0.0002);
+    }
+
+    TEST_F(FrameViewsScreenshots, ImageTabsShowTheirImagesAndColourBars)
+    {
+        struct Case
+        {
+            const char *state;
+            const char *image;
+            const char *colorBar;
+        };
+        for(const Case &c : { Case{ "color", "colorImage", nullptr },
+                              Case{ "depth", "depthImage", "depthColorBar" },
+                              Case{ "snr", "snrImage", "snrColorBar" },
+                              Case{ "normal", "normalImage", nullptr } })
+        {
+            setState(c.state);
+            QQuickItem *image = item(c.image);
+            ASSERT_NE(image, nullptr) << c.image;
+            EXPECT_TRUE(image->isVisible()) << c.state;
+            grab(frame3DView(), QStringLiteral("tab-%1").arg(QLatin1String(c.state)));
+            const double covered = fractionOf(grab(image, QLatin1String(c.image)), [](QRgb p) { return !isBackground(p, 22); });
+            EXPECT_GT(covered, 0.5) << c.state;
+            if(c.colorBar != nullptr)
+            {
+                QQuickItem *bar = item(c.colorBar);
+                ASSERT_NE(bar, nullptr);
+                EXPECT_TRUE(bar->isVisible()) << c.colorBar;
+                const double coloured = fractionOf(grab(bar, QLatin1String(c.colorBar)), [](QRgb p) {
+                    return qMax(qRed(p), qMax(qGreen(p), qBlue(p))) - qMin(qRed(p), qMin(qGreen(p), qBlue(p))) > 60;
+                });
+                EXPECT_GT(coloured, 0.05) << c.colorBar;
+            }
+        }
+        setState("pointCloud");
+    }
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if(testing::GTEST_FLAG(list_tests))
+    {
+        return RUN_ALL_TESTS();
+    }
+    qputenv("YS_SCALE_FACTOR", "1");
+    captureSampleFrame();
+    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
+    studio = &application;
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,341 @@
+// The frame views, their depth-view settings and the items' logic, without GL.
+#include "qt/settings/BoolValue.h"
+#include "qt/settings/DecimalValue.h"
+#include "qt/views/ArcballMouseAdapter.h"
+#include "qt/views/CameraImageItem.h"
+#include "qt/views/DepthViewSettings.h"
+#include "qt/views/FrameTextures.h"
+#include "qt/views/FrameView2D.h"
+#include "qt/views/FrameView3D.h"
+#include "qt/views/PointCloudRendererItem.h"
+#include "tests/qt/frames/FrameFixtures.h"
+
+#include "rendergl/ArcballController.h"
+#include "rendergl/ViewCamera.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using namespace YarvoQt;
+    using Box = Yarvo::Settings::RegionOfInterest::Box;
+
+    // Points with z from 412.5 at the first pixel to 1033.25 at the last.
+    Yarvo::PointCloud sloped(std::size_t width = 4, std::size_t height = 2)
+    {
+        const float first = 412.5F;
+        const float last = 1033.25F;
+        const std::size_t count = width * height;
+        return YarvoTest::makePointCloud(width, height, [=](std::size_t row, std::size_t col) {
+            const float t = float(col + row * width) / float(count - 1);
+            return Yarvo::PointXYZW{ float(col), float(row), first + (last - first) * t, 1.F };
+        });
+    }
+
+    Yarvo::Settings withBox(bool enabled, bool degenerate = false)
+    {
+        Yarvo::Settings settings;
+        settings.get<Box::Enabled>() = Box::Enabled{ enabled };
+        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ 0.F, 0.F, 500.F } };
+        settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ degenerate ? 0.F : 100.F, 0.F, 500.F } };
+        settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ 0.F, 100.F, 500.F } };
+        settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -10.0, 200.0 } };
+        return settings;
+    }
+
+    class FrameViews : public ::testing::Test
+    {
+    protected:
+        ApiWrapperPtr<Frame3D> frame3D(const Yarvo::PointCloud &cloud, std::optional<Yarvo::Settings> settings = std::nullopt)
+        {
+            return YarvoTest::makeFrame3D(manager, cloud, std::move(settings));
+        }
+
+        DepthViewSettings &depth()
+        {
+            return view.depthViewSettingsObject();
+        }
+
+        std::pair<float, float> zRange() const
+        {
+            return { view.zRange().min(), view.zRange().max() };
+        }
+
+        ExecutionContextManager manager;
+        FrameView3D view;
+    };
+
+    TEST_F(FrameViews, NothingBeforeTheFirstFrame)
+    {
+        EXPECT_EQ(zRange(), std::make_pair(0.F, 0.F));
+        EXPECT_FALSE(view.validZRange());
+        EXPECT_FALSE(view.hasPointsInsideZRange());
+        EXPECT_FALSE(view.roiProvided());
+        EXPECT_TRUE(view.roiBoxLines().empty());
+        EXPECT_FALSE(hasTextures(view.textures()));
+    }
+
+    TEST_F(FrameViews, FixedRangeSwitchedOnBeforeAnyFrame)
+    {
+        QSignalSpy zMinSpy{ &depth().zMin(), &Settings::Leaf::valueChanged };
+        depth().fixedZRangeEnabled().setValue(true);
+        EXPECT_EQ(zRange(), std::make_pair(0.F, 1000.F));
+        EXPECT_TRUE(view.validZRange());
+        EXPECT_FALSE(view.hasPointsInsideZRange());
+        EXPECT_EQ(zMinSpy.count(), 0); // the reset found the defaults in place
+    }
+
+    TEST_F(FrameViews, RangeFollowsTheFrameAndTheFixedRange)
+    {
+        QSignalSpy zRangeSpy{ &view, &FrameView3D::zRangeChanged };
+        view.setCurrentFrame(frame3D(sloped()));
+        EXPECT_EQ(zRange(), std::make_pair(412.5F, 1033.25F));
+        EXPECT_TRUE(view.validZRange());
+        EXPECT_TRUE(view.hasPointsInsideZRange());
+        EXPECT_EQ(zRangeSpy.count(), 1);
+
+        // Switching on with the reset armed: the old bounds first, then zMin, then zMax.
+        depth().fixedZRangeEnabled().setValue(true);
+        EXPECT_EQ(zRange(), std::make_pair(412.5F, 1033.25F));
+        EXPECT_EQ(depth().zMin().value(), 412.5);
+
+        depth().zMin().setValue(1200.0);
+        depth().zMax().setValue(1500.0);
+        EXPECT_TRUE(view.validZRange());
+        EXPECT_FALSE(view.hasPointsInsideZRange());
+
+        depth().zMax().setValue(1200.0);
+        EXPECT_FALSE(view.validZRange());
+    }
+
+    TEST_F(FrameViews, TypedRangeSurvivesFramesWhileOnAndResetsAfterAFrameWhileOff)
+    {
+        view.setCurrentFrame(frame3D(sloped()));
+        depth().fixedZRangeEnabled().setValue(true);
+        depth().zMin().setValue(900.0);
+        depth().zMax().setValue(950.0);
+
+        view.setCurrentFrame(frame3D(sloped()));
+        EXPECT_EQ(zRange(), std::make_pair(900.F, 950.F));
+
+        depth().fixedZRangeEnabled().setValue(false);
+        depth().fixedZRangeEnabled().setValue(true);
+        EXPECT_EQ(zRange(), std::make_pair(900.F, 950.F));
+
+        depth().fixedZRangeEnabled().setValue(false);
+        view.setCurrentFrame(frame3D(YarvoTest::flatPointCloud(4, 2, 700.F)));
+        depth().fixedZRangeEnabled().setValue(true);
+        EXPECT_EQ(zRange(), std::make_pair(700.F, 700.F));
+        EXPECT_FALSE(view.validZRange());
+    }
+
+    TEST_F(FrameViews, FrameWithoutValidPoints)
+    {
+        view.setCurrentFrame(frame3D(YarvoTest::flatPointCloud(4, 2, YarvoTest::nan)));
+        EXPECT_EQ(zRange(), std::make_pair(0.F, 0.F));
+        EXPECT_FALSE(view.validZRange());
+        EXPECT_FALSE(view.hasPointsInsideZRange());
+        depth().resetZRangeToMatchPointCloud();
+        EXPECT_EQ(depth().zMax().value(), 1000.0);
+    }
+
+    TEST_F(FrameViews, RegionOfInterestLines)
+    {
+        QSignalSpy providedSpy{ &view, &FrameView3D::roiProvidedChanged };
+        view.setCurrentFrame(frame3D(sloped(), withBox(false)));
+        EXPECT_FALSE(view.roiProvided());
+        EXPECT_TRUE(view.roiBoxLines().empty());
+
+        view.setCurrentFrame(frame3D(sloped(), withBox(true)));
+        EXPECT_EQ(providedSpy.count(), 2);
+        EXPECT_TRUE(view.roiProvided());
+        EXPECT_EQ(view.roiBoxLines().size(), 12U);
+
+        QSignalSpy showSpy{ &view, &FrameView3D::showRoiChanged };
+        view.setShowRoi(true);
+        EXPECT_EQ(showSpy.count(), 0);
+        view.setShowRoi(false);
+        EXPECT_EQ(showSpy.count(), 1);
+        EXPECT_TRUE(view.roiBoxLines().empty());
+        view.setShowRoi(true);
+
+        view.setCurrentFrame(frame3D(sloped(), withBox(true, true)));
+        EXPECT_THROW(view.roiBoxLines(), std::runtime_error);
+
+        view.setCurrentFrame(frame3D(YarvoTest::flatPointCloud(4, 2, YarvoTest::nan), withBox(true)));
+        EXPECT_TRUE(view.roiBoxLines().empty());
+    }
+
+    TEST_F(FrameViews, TextureCacheIsWeakAndKeyedBySize)
+    {
+        view.setCurrentFrame(frame3D(sloped()));
+        const FrameTextures first = view.textures();
+        view.setCurrentFrame(frame3D(sloped()));
+        EXPECT_EQ(std::get<0>(view.textures()), std::get<0>(first)) << "same size: the same object";
+        view.setCurrentFrame(frame3D(sloped(8, 2)));
+        const FrameTextures other = view.textures();
+        EXPECT_NE(std::get<0>(other), std::get<0>(first));
+        EXPECT_EQ(std::get<0>(other)->width(), 8U);
+
+        FrameView2D view2D;
+        auto image = [](std::size_t width) {
+            return Yarvo::Array2D<Yarvo::ColorRGBA>{ width, 2, std::vector<Yarvo::ColorRGBA>(width * 2) };
+        };
+        view2D.setCurrentFrame(YarvoTest::makeFrame2D(manager, image(4)));
+        std::weak_ptr<Yarvo::RenderGL::ColorImageTexture> released;
+        {
+            const FrameTextures held = view2D.textures();
+            view2D.setCurrentFrame(YarvoTest::makeFrame2D(manager, image(4)));
+            EXPECT_EQ(std::get<1>(view2D.textures()), std::get<1>(held));
+            released = std::get<1>(held);
+        }
+        EXPECT_TRUE(released.expired()) << "the view keeps no texture alive";
+        EXPECT_NE(std::get<1>(view2D.textures()), nullptr);
+    }
+
+    TEST(FrameTexturesAccess, ImagesOfA3DFrameFromA2DFrameReadUnexpectedIndex)
+    {
+        const FrameTextures textures{ std::shared_ptr<Yarvo::RenderGL::ColorImageTexture>{} };
+        try
+        {
+            pointCloudTextures(textures);
+            FAIL() << "no exception";
+        }
+        catch(const std::bad_variant_access &e)
+        {
+            EXPECT_STREQ(e.what(), "Unexpected index");
+        }
+    }
+
+    TEST(FrameViewItems, SettersSignalOnlyChanges)
+    {
+        PointCloudRendererItem item;
+        QSignalSpy colorSpy{ &item, &PointCloudRendererItem::colorModeChanged };
+        QSignalSpy sizeSpy{ &item, &PointCloudRendererItem::pointSizeChanged };
+        QSignalSpy meshSpy{ &item, &PointCloudRendererItem::meshEnabledChanged };
+        QSignalSpy backgroundSpy{ &item, &PointCloudRendererItem::backgroundColorChanged };
+        item.setColorMode(PointCloudRendererItem::Colors);
+        item.setColorMode(PointCloudRendererItem::DepthJet);
+        item.setPointSize(PointCloudRendererItem::SizeSmall);
+        item.setPointSize(PointCloudRendererItem::SizeLarge);
+        item.setMeshEnabled(false);
+        item.setMeshEnabled(true);
+        item.setBackgroundColor(QColor{ 0, 0, 0, 255 });
+        item.setBackgroundColor(QColor{ 7, 7, 7 });
+        EXPECT_EQ(colorSpy.count(), 1);
+        EXPECT_EQ(sizeSpy.count(), 1);
+        EXPECT_EQ(meshSpy.count(), 1);
+        EXPECT_EQ(backgroundSpy.count(), 1);
+
+        CameraImageItem image;
+        QSignalSpy typeSpy{ &image, &CameraImageItem::typeChanged };
+        image.setType(CameraImageItem::Color);
+        image.setType(CameraImageItem::Snr);
+        EXPECT_EQ(typeSpy.count(), 1);
+    }
+
+    TEST_F(FrameViews, ItemsFollowTheirViewAndItsRepeatedSignals)
+    {
+        CameraImageItem image;
+        QSignalSpy viewSpy{ &image, &FrameViewItem::frameViewChanged };
+        QSignalSpy zRangeSpy{ &image, &FrameViewItem::frameViewZRangeChanged };
+        QSignalSpy roiSpy{ &image, &FrameViewItem::showRoiChanged };
+        image.setFrameView(&view);
+        image.setFrameView(&view);
+        EXPECT_EQ(viewSpy.count(), 1);
+        EXPECT_EQ(image.implicitWidth(), 0);
+
+        view.setCurrentFrame(frame3D(sloped(8, 2)));
+        EXPECT_EQ(image.implicitWidth(), 8);
+        EXPECT_EQ(image.implicitHeight(), 2);
+        EXPECT_EQ(zRangeSpy.count(), 1);
+        view.setShowRoi(false);
+        EXPECT_EQ(roiSpy.count(), 1);
+
+        FrameView2D view2D;
+        image.setFrameView(&view2D);
+        EXPECT_EQ(image.implicitWidth(), 0);
+        view.setShowRoi(true);
+        view.setCurrentFrame(frame3D(sloped()));
+        EXPECT_EQ(roiSpy.count(), 1);
+        EXPECT_EQ(zRangeSpy.count(), 1);
+    }
+
+    TEST_F(FrameViews, ResetViewNeedsA3DView)
+    {
+        PointCloudRendererItem item;
+        QSignalSpy errorSpy{ &item, &PointCloudRendererItem::error };
+        item.resetView();
+        ASSERT_EQ(errorSpy.count(), 1);
+        EXPECT_TRUE(errorSpy.at(0).at(0).toString().startsWith(
+            "PointCloudRendererItem: Internal error: frameView() is not a FrameView3D object!"));
+
+        item.setFrameView(&view);
+        item.resetView(); // no frame: only a repaint
+        view.setCurrentFrame(frame3D(sloped()));
+        item.resetView();
+        EXPECT_NE(item.viewCamera().eye(), item.viewCamera().target());
+        EXPECT_EQ(errorSpy.count(), 1);
+    }
+
+    TEST(ArcballMouseAdapterTest, ButtonsAndWheel)
+    {
+        using Button = Yarvo::RenderGL::ArcballController::Button;
+        EXPECT_EQ(ArcballMouseAdapter::buttonOf(Qt::LeftButton | Qt::RightButton), Button::Rotate);
+        EXPECT_EQ(ArcballMouseAdapter::buttonOf(Qt::RightButton), Button::Pan);
+        EXPECT_EQ(ArcballMouseAdapter::buttonOf(Qt::MiddleButton), Button::Other);
+        EXPECT_EQ(ArcballMouseAdapter::buttonOf(Qt::NoButton), Button::Other);
+        const QWheelEvent notch{ QPointF{}, QPointF{}, QPoint{}, QPoint{ 0, 120 }, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false };
+        EXPECT_FLOAT_EQ(ArcballMouseAdapter::wheelDegrees(notch), 15.F);
+    }
+
+    // Events drive the controller exactly as direct calls with the mapped buttons do.
+    TEST(ArcballMouseAdapterTest, EventsMoveTheCameraLikeDirectCalls)
+    {
+        using Button = Yarvo::RenderGL::ArcballController::Button;
+        struct Case
+        {
+            Qt::MouseButton pressed;
+            Qt::MouseButtons held;
+            Button expected;
+            bool changes;
+        };
+        for(const Case &c : { Case{ Qt::LeftButton, Qt::LeftButton | Qt::RightButton, Button::Rotate, true },
+                              Case{ Qt::RightButton, Qt::RightButton, Button::Pan, true },
+                              Case{ Qt::MiddleButton, Qt::MiddleButton, Button::Other, false } })
+        {
+            Yarvo::RenderGL::ViewCamera viaEvents;
+            Yarvo::RenderGL::ViewCamera direct;
+            viaEvents.lookFromOrigin({ 0.F, 0.F, 1000.F });
+            direct.lookFromOrigin({ 0.F, 0.F, 1000.F });
+            Yarvo::RenderGL::ArcballController eventController{ viaEvents };
+            Yarvo::RenderGL::ArcballController directController{ direct };
+            ArcballMouseAdapter adapter{ eventController };
+            const QSize size{ 400, 300 };
+            const QMouseEvent press{ QEvent::MouseButtonPress, QPointF{ 200.4, 150.6 }, c.pressed, c.pressed, Qt::NoModifier };
+            adapter.press(press, size);
+            directController.mousePress(c.expected, 200, 151, 400, 300);
+            bool moved = false;
+            for(int step = 1; step <= 3; ++step)
+            {
+                const QMouseEvent move{ QEvent::MouseMove, QPointF(200 + 20 * step, 150 + 10 * step), Qt::NoButton, c.held, Qt::NoModifier };
+                moved = adapter.move(move, size) || moved;
+                directController.mouseMove(c.expected, 200 + 20 * step, 150 + 10 * step, 400, 300);
+            }
+            const QMouseEvent release{ QEvent::MouseButtonRelease, QPointF{ 260, 180 }, c.pressed, Qt::NoButton, Qt::NoModifier };
+            adapter.release(release);
+            directController.mouseRelease(c.expected);
+            EXPECT_TRUE(viaEvents.eye().isApprox(direct.eye())) << int(c.expected);
+            EXPECT_EQ(moved, c.changes) << int(c.expected);
+
+            const QWheelEvent wheel{ QPointF{}, QPointF{}, QPoint{}, QPoint{ 0, 120 }, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false };
+            adapter.wheel(wheel);
+            directController.wheel(15.F);
+            EXPECT_TRUE(viaEvents.eye().isApprox(direct.eye()));
+        }
+    }
+} // namespace
