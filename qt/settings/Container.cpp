@@ -8,23 +8,6 @@
 
 namespace YarvoQt::Settings
 {
-    namespace
-    {
-        template<typename Function>
-        auto guardedForQml(Function &&function) -> decltype(function())
-        {
-            try
-            {
-                return function();
-            }
-            catch(...)
-            {
-                routeToFatalPath(std::current_exception());
-                return {};
-            }
-        }
-    } // namespace
-
     Container::Container(QObject *parent, std::unique_ptr<Meta> meta, SettingType settingType)
         : Node{ parent, std::move(meta), settingType }
     {}
