@@ -14,7 +14,7 @@ apt_packages=(
   libyaml-cpp-dev libfmt-dev libbotan-2-dev libboost-filesystem-dev libboost-system-dev
   libglew-dev libeigen3-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils libxcb1-dev
   clang libclang-rt-14-dev
 )
 # The machine may already carry its own Node.js with npm; Debian's would conflict with it.

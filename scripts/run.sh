@@ -6,7 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/xvfb.sh"
 
 bash "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build" -G Ninja
+# -U: the product's own software-status address, even where a test run set the loopback one.
+cmake -S "$here" -B "$here/build" -G Ninja -UYARVO_SOFTWARE_STATUS_URL
 cmake --build "$here/build" -j"$(nproc)" --target yarvo-studio
 if [ -z "${DISPLAY:-}" ]; then
   echo "No DISPLAY set: starting Xvfb, so the window is not visible on this machine." >&2

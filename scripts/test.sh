@@ -7,7 +7,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/xvfb.sh"
 
 build_dir="$here/build"
-cmake_args=()
+# The software-update check asks a loopback address where nothing listens: nothing leaves the machine.
+cmake_args=(-DYARVO_SOFTWARE_STATUS_URL=http://127.0.0.1:9/sdk/latest_version)
 ctest_args=()
 skip_deps=0
 for arg in "$@"; do

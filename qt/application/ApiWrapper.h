@@ -104,6 +104,15 @@ namespace YarvoQt
             return (m_state.load(std::memory_order_acquire) & stoppingBit) != 0;
         }
 
+    protected:
+        /// The SDK object itself, for the one owner whose SDK object another thread of its own
+        /// also reads (the discovery thread lists the SDK application's cameras). Tasks get it
+        /// by reference; nothing else should use this.
+        T &apiObject()
+        {
+            return *m_object;
+        }
+
     private:
         // The stopping flag and the pending-task count share one word, so exactly one side sees
         // the moment when both "stopping" and "nothing pending" hold, and only that side drains.

@@ -1,5 +1,6 @@
 #include "qt/views/ViewQmlTypes.h"
 
+#include "qt/views/CursorState.h"
 #include "qt/views/GLSLFunctions.h"
 
 #include <QQmlEngine>
@@ -13,5 +14,8 @@ namespace YarvoQt
                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                     return new GLSLFunctions;
                                                 });
+        qmlRegisterSingletonType<CursorState>("com.yarvo", 1, 0, "CursorState", [](QQmlEngine *, QJSEngine *) -> QObject * {
+            return new CursorState;
+        });
     }
 } // namespace YarvoQt

@@ -1,0 +1,333 @@
+#include "qt/camera/Camera.h"
+
+#include "qt/application/Application.h"
+#include "qt/camera/InfieldCorrectionModel.h"
+#include "qt/views/FrameView2D.h"
+
+#include "sdk/common/Exception.h"
+#include "sdk/datamodel/CameraState.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+
+#include <array>
+#include <optional>
+
+namespace YarvoQt
+{
+    namespace
+    {
+        using SdkStatus = Yarvo::CameraState::Status::ValueType;
+        using SdkReason = Yarvo::CameraState::InaccessibleReason::ValueType;
+
+        /// By SDK status value; `connected` maps to nothing: only connect() sets Connected.
+        constexpr std::array<std::optional<Camera::CameraStatus>, 9> statusBySdkStatus{
+            Camera::Inaccessible, Camera::Busy,          Camera::FirmwareUpdateRequired,
+            Camera::FirmwareUpdateInProgress, Camera::Available, Camera::Connecting,
+            std::nullopt,         Camera::Disconnecting, Camera::Disappeared,
+        };
+
+        constexpr std::array<Camera::InaccessibleReason, 4> reasonBySdkReason{
+            Camera::IpConflictWithAnotherCamera,
+            Camera::IpConflictWithLocalNetworkAdapter,
+            Camera::IpNotInLocalSubnet,
+            Camera::IpInMultipleLocalSubnets,
+        };
+
+        /// The statuses that an SDK state may replace and set; the others belong to an operation
+        /// of this program that is under way.
+        bool isReplaceable(Camera::CameraStatus status)
+        {
+            constexpr unsigned replaceable = (1U << Camera::Available) | (1U << Camera::Busy)
+                                             | (1U << Camera::FirmwareUpdateRequired) | (1U << Camera::Connected)
+                                             | (1U << Camera::Inaccessible) | (1U << Camera::Disappeared);
+            return (replaceable & (1U << status)) != 0;
+        }
+
+        bool isKnown(Camera::CameraStatus status)
+        {
+            return status >= Camera::Available && status <= Camera::Disappeared;
+        }
+
+        Camera::InaccessibleReason inaccessibleReasonOf(const Yarvo::CameraState &state)
+        {
+            const auto &reason = state.get<Yarvo::CameraState::InaccessibleReason>();
+            if(!reason.hasValue())
+            {
+                return Camera::InaccessibleReasonNone;
+            }
+            const auto value = reason.value();
+            const auto index = static_cast<std::size_t>(value);
+            if(index >= reasonBySdkReason.size())
+            {
+                throw Yarvo::Exceptions::EnumOutOfRange{ value };
+            }
+            return reasonBySdkReason[index];
+        }
+    } // namespace
+
+    Camera::Camera(ExecutionContextManager &manager,
+                   Application *application,
+                   Yarvo::Camera camera,
+                   const Yarvo::CameraInfo &info,
+                   const Yarvo::CameraState &state,
+                   FrameCallback2D showFrame2D,
+                   FrameCallback3D showFrame3D)
+        : ApiWrapper<Yarvo::Camera>{ manager, std::move(camera) }
+        , m_application{ application }
+        , m_manager{ &manager }
+        , m_showFrame2D{ std::move(showFrame2D) }
+        , m_showFrame3D{ std::move(showFrame3D) }
+        , m_model{ info.get<Yarvo::CameraInfo::Model>().value() }
+        , m_modelName{ QString::fromStdString(info.get<Yarvo::CameraInfo::ModelName>().toString()) }
+        , m_serialNumber{ QString::fromStdString(info.get<Yarvo::CameraInfo::SerialNumber>().toString()) }
+        , m_captureSettings{ std::make_unique<DefaultCaptureSettings>() }
+        , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this } }
+    {
+        updateFromApiState(state);
+        QObject::connect(m_application, &Application::currentFrameViewChanged, this, &Camera::currentSettingsModelChanged);
+        QObject::connect(this, &Camera::currentSettingsModelChanged, this, &Camera::singleAcquisitionLiveModeOnChanged);
+        QObject::connect(this, &Camera::captureStatusChanged, this, &Camera::singleAcquisitionLiveModeOnChanged);
+    }
+
+    Camera::~Camera() = default;
+
+    Yarvo::CameraInfo::Model::ValueType Camera::model() const
+    {
+        return m_model;
+    }
+
+    QObject *Camera::settingsModel() const
+    {
+        return currentViewIs2D() ? settings2DModel() : settings3DModel();
+    }
+
+    // The editable settings models come later; until then captures use m_captureSettings.
+    QObject *Camera::settings2DModel() const
+    {
+        return nullptr;
+    }
+
+    QObject *Camera::settings3DModel() const
+    {
+        return nullptr;
+    }
+
+    QObject *Camera::infieldCalibrationModel() const
+    {
+        return m_infieldCalibrationModel;
+    }
+
+    Camera::CameraStatus Camera::cameraStatus() const
+    {
+        return m_cameraStatus;
+    }
+
+    QString Camera::cameraStatusString() const
+    {
+        return QString::fromLatin1(QMetaEnum::fromType<CameraStatus>().valueToKey(m_cameraStatus));
+    }
+
+    Camera::CaptureStatus Camera::captureStatus() const
+    {
+        return m_captureStatus;
+    }
+
+    bool Camera::capturing() const
+    {
+        return m_captureStatus != Idle;
+    }
+
+    bool Camera::liveModeOn() const
+    {
+        return m_captureStatus == Live;
+    }
+
+    bool Camera::singleAcquisitionLiveModeOn() const
+    {
+        if(m_captureStatus != Live)
+        {
+            return false;
+        }
+        const int acquisitions = currentViewIs2D() ? m_captureSettings->numEnabledAcquisitions2D()
+                                                   : m_captureSettings->numEnabledAcquisitions3D();
+        return acquisitions == 1;
+    }
+
+    bool Camera::findingSuggestedSettings() const
+    {
+        return m_captureStatus == FindingSuggestedSettings;
+    }
+
+    bool Camera::stoppingLiveMode() const
+    {
+        return m_stoppingLiveMode;
+    }
+
+    QString Camera::serialNumber() const
+    {
+        return m_serialNumber;
+    }
+
+    QString Camera::modelName() const
+    {
+        return m_modelName;
+    }
+
+    QString Camera::networkIpv4Address() const
+    {
+        return m_networkIpv4Address;
+    }
+
+    Camera::InaccessibleReason Camera::inaccessibleReason() const
+    {
+        return m_inaccessibleReason;
+    }
+
+    void Camera::connect()
+    {
+        setCameraStatus(Connecting);
+        runInApiThread([this](Yarvo::Camera &camera) {
+            bool sdkConnected = false;
+            try
+            {
+                runInOwnerThread([this] { setCameraStatus(Connecting); });
+                if(camera.state().get<Yarvo::CameraState::Status>().value() == SdkStatus::connected)
+                {
+                    qWarning().noquote() << "  connect() called, but API camera object is already connected.";
+                }
+                else
+                {
+                    camera.connect();
+                }
+                sdkConnected = true;
+                m_infieldCalibrationModel->onCameraConnected(camera);
+                runInOwnerThread([this] { setCaptureStatus(Idle); });
+                runInOwnerThread([this] { setCameraStatus(Connected); });
+            }
+            catch(...)
+            {
+                // A failure after the SDK connect leaves the camera connected.
+                runInOwnerThread([this, sdkConnected] { setCameraStatus(sdkConnected ? Connected : Available); });
+                throw;
+            }
+        });
+    }
+
+    void Camera::disconnect()
+    {
+        setCameraStatus(Disconnecting);
+        runInApiThread([this](Yarvo::Camera &camera) {
+            try
+            {
+                if(camera.state().get<Yarvo::CameraState::Connected>().value())
+                {
+                    camera.disconnect();
+                }
+                else
+                {
+                    qWarning().noquote() << "  disconnect() called, but API camera object is not connected.";
+                }
+            }
+            catch(...)
+            {
+                runInOwnerThread([this] { setCameraStatus(Available); });
+                throw;
+            }
+            runInOwnerThread([this] { setCameraStatus(Available); });
+        });
+    }
+
+    void Camera::updateFromApiState(const Yarvo::CameraState &state)
+    {
+        const SdkStatus sdkStatus = state.get<Yarvo::CameraState::Status>().value();
+        const auto index = static_cast<std::size_t>(sdkStatus);
+        if(index >= statusBySdkStatus.size())
+        {
+            throw Yarvo::Exceptions::EnumOutOfRange{ sdkStatus };
+        }
+        const std::optional<CameraStatus> mapped = statusBySdkStatus[index];
+        if(mapped && *mapped != m_cameraStatus)
+        {
+            if(!isKnown(m_cameraStatus))
+            {
+                throw Yarvo::Exceptions::EnumOutOfRange{ m_cameraStatus };
+            }
+            if(isReplaceable(m_cameraStatus) && isReplaceable(*mapped))
+            {
+                setCameraStatus(*mapped);
+            }
+        }
+        setNetworkIpv4Address(
+            QString::fromStdString(state.get<Yarvo::CameraState::Network::IPV4::Address>().value()));
+        setInaccessibleReason(inaccessibleReasonOf(state));
+    }
+
+    void Camera::refreshApiState()
+    {
+        runInApiThread([this](Yarvo::Camera &camera) {
+            runInOwnerThread([this, state = camera.state()] { updateFromApiState(state); });
+        });
+    }
+
+    void Camera::setCaptureSettingsSource(std::unique_ptr<CaptureSettingsSource> source)
+    {
+        m_captureSettings = std::move(source);
+        emit singleAcquisitionLiveModeOnChanged();
+    }
+
+    bool Camera::currentViewIs2D() const
+    {
+        return m_application->currentFrameView() == m_application->frameView2D();
+    }
+
+    void Camera::setCameraStatus(CameraStatus status)
+    {
+        if(status != m_cameraStatus)
+        {
+            m_cameraStatus = status;
+            emit cameraStatusChanged();
+        }
+    }
+
+    void Camera::setCaptureStatus(CaptureStatus status)
+    {
+        if(status != m_captureStatus)
+        {
+            m_captureStatus = status;
+            emit captureStatusChanged();
+        }
+    }
+
+    void Camera::setStoppingLiveMode(bool stopping)
+    {
+        if(stopping != m_stoppingLiveMode)
+        {
+            m_stoppingLiveMode = stopping;
+            emit stoppingLiveModeChanged();
+        }
+    }
+
+    void Camera::setNetworkIpv4Address(const QString &address)
+    {
+        if(address != m_networkIpv4Address)
+        {
+            m_networkIpv4Address = address;
+            emit networkIpv4AddressChanged();
+        }
+    }
+
+    void Camera::setInaccessibleReason(InaccessibleReason reason)
+    {
+        if(reason != m_inaccessibleReason)
+        {
+            m_inaccessibleReason = reason;
+            emit inaccessibleReasonChanged();
+        }
+    }
+
+    void Camera::reportError(const std::exception &error)
+    {
+        m_manager->onApiWrapperError(QString::fromStdString(Yarvo::toString(error)));
+    }
+} // namespace YarvoQt

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "qt/application/ApiWrapper.h"
+#include "qt/application/ApiWrapperPtr.h"
+#include "qt/camera/CaptureSettingsSource.h"
+#include "qt/frames/Frame2D.h"
+#include "qt/frames/Frame3D.h"
+
+#include "sdk/datamodel/CameraInfo.h"
+
+#include <Yarvo/Camera.h>
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace Yarvo
+{
+    class CameraState;
+}
+
+namespace YarvoQt
+{
+    class Application;
+    class InfieldCorrectionModel;
+
+    /// One discovered camera as QML sees it ("Camera"): its identity, its status machines, and
+    /// connect, disconnect, capture and live mode. The SDK camera lives in the camera's API
+    /// wrapper; every SDK call runs on the API thread and every status change on the GUI thread.
+    class Camera
+        : public QObject
+        , public ApiWrapper<Yarvo::Camera>
+    {
+        Q_OBJECT
+        Q_PROPERTY(QObject *settingsModel READ settingsModel NOTIFY currentSettingsModelChanged)
+        Q_PROPERTY(QObject *settings2DModel READ settings2DModel CONSTANT)
+        Q_PROPERTY(QObject *settings3DModel READ settings3DModel CONSTANT)
+        Q_PROPERTY(QObject *infieldCalibrationModel READ infieldCalibrationModel CONSTANT)
+        Q_PROPERTY(CameraStatus cameraStatus READ cameraStatus NOTIFY cameraStatusChanged)
+        Q_PROPERTY(QString cameraStatusString READ cameraStatusString NOTIFY cameraStatusChanged)
+        Q_PROPERTY(bool capturing READ capturing NOTIFY captureStatusChanged)
+        Q_PROPERTY(bool liveModeOn READ liveModeOn NOTIFY captureStatusChanged)
+        Q_PROPERTY(bool singleAcquisitionLiveModeOn READ singleAcquisitionLiveModeOn NOTIFY
+                       singleAcquisitionLiveModeOnChanged)
+        Q_PROPERTY(bool findingSuggestedSettings READ findingSuggestedSettings NOTIFY captureStatusChanged)
+        Q_PROPERTY(bool stoppingLiveMode READ stoppingLiveMode NOTIFY stoppingLiveModeChanged)
+        Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY serialNumberChanged)
+        Q_PROPERTY(QString modelName READ modelName NOTIFY modelNameChanged)
+        Q_PROPERTY(QString networkIpv4Address READ networkIpv4Address NOTIFY networkIpv4AddressChanged)
+        Q_PROPERTY(InaccessibleReason inaccessibleReason READ inaccessibleReason NOTIFY inaccessibleReasonChanged)
+
+    public:
+        enum CameraStatus
+        {
+            Available = 0,
+            Busy = 1,
+            FirmwareUpdateRequired = 2,
+            FirmwareUpdateInProgress = 3,
+            Connecting = 4,
+            Connected = 5,
+            Inaccessible = 6,
+            Disconnecting = 7,
+            Disappeared = 8,
+        };
+        Q_ENUM(CameraStatus)
+
+        enum CaptureStatus
+        {
+            Idle = 0,
+            Single = 1,
+            Live = 2,
+            FindingSuggestedSettings = 3,
+        };
+        Q_ENUM(CaptureStatus)
+
+        enum InaccessibleReason
+        {
+            InaccessibleReasonNone = 0,
+            IpNotInLocalSubnet = 1,
+            IpConflictWithAnotherCamera = 2,
+            IpConflictWithLocalNetworkAdapter = 3,
+            IpInMultipleLocalSubnets = 4,
+        };
+        Q_ENUM(InaccessibleReason)
+
+        enum CaptureOption
+        {
+            OneShot = 0,
+            StartLive = 1,
+            ContinueLive = 2,
+        };
+
+        using FrameCallback2D = std::function<void(ApiWrapperPtr<Frame2D>)>;
+        using FrameCallback3D = std::function<void(ApiWrapperPtr<Frame3D>)>;
+
+        Camera(ExecutionContextManager &manager,
+               Application *application,
+               Yarvo::Camera camera,
+               const Yarvo::CameraInfo &info,
+               const Yarvo::CameraState &state,
+               FrameCallback2D showFrame2D,
+               FrameCallback3D showFrame3D);
+        ~Camera() override;
+
+        Yarvo::CameraInfo::Model::ValueType model() const;
+
+        QObject *settingsModel() const;
+        QObject *settings2DModel() const;
+        QObject *settings3DModel() const;
+        QObject *infieldCalibrationModel() const;
+        CameraStatus cameraStatus() const;
+        QString cameraStatusString() const;
+        CaptureStatus captureStatus() const;
+        bool capturing() const;
+        bool liveModeOn() const;
+        bool singleAcquisitionLiveModeOn() const;
+        bool findingSuggestedSettings() const;
+        bool stoppingLiveMode() const;
+        QString serialNumber() const;
+        QString modelName() const;
+        QString networkIpv4Address() const;
+        InaccessibleReason inaccessibleReason() const;
+
+        // QML's operations. They hide QObject::connect and QObject::disconnect inside this class,
+        // so the class itself always names those as QObject::connect.
+        Q_INVOKABLE void connect();
+        Q_INVOKABLE void disconnect();
+        Q_INVOKABLE void capture();
+        Q_INVOKABLE void startLive();
+        Q_INVOKABLE void stopLive();
+        /// Imports a settings file (".yml"): 2D settings when its root has "Settings2D", else 3D.
+        Q_INVOKABLE void loadSettingsFromFile(const QUrl &fileUrl);
+
+        /// GUI thread. Applies an SDK state from discovery or a refresh.
+        void updateFromApiState(const Yarvo::CameraState &state);
+        /// Reads the state from the SDK on the API thread and then applies it.
+        void refreshApiState();
+
+        /// Captures 3D or 2D with the settings of this moment, by the current frame view.
+        void capture(CaptureOption option);
+        void capture3D(CaptureOption option, const Yarvo::Settings &settings);
+        void capture2D(CaptureOption option, const Yarvo::Settings2D &settings);
+        /// Runs `captureFunction` on the API thread, times it with the wait for processing, and
+        /// delivers its frame to the matching frame view. T is Yarvo::Frame or Yarvo::Frame2D.
+        template<typename T>
+        void capture(CaptureOption option, std::function<T(Yarvo::Camera &)> captureFunction);
+
+        /// Replaces where captures take their settings from.
+        void setCaptureSettingsSource(std::unique_ptr<CaptureSettingsSource> source);
+
+    signals:
+        void cameraStatusChanged();
+        /// Declared for QML; the status signals carry every change.
+        void cameraStateChanged();
+        void captureStatusChanged();
+        void currentSettingsModelChanged();
+        void singleAcquisitionLiveModeOnChanged();
+        void stoppingLiveModeChanged();
+        void serialNumberChanged();
+        void modelNameChanged();
+        void networkIpv4AddressChanged();
+        void inaccessibleReasonChanged();
+        void firmwareUpdateProgress(float progressPercentage, QString updateStageDescription);
+
+    private:
+        bool currentViewIs2D() const;
+        void setCameraStatus(CameraStatus status);
+        void setCaptureStatus(CaptureStatus status);
+        void setStoppingLiveMode(bool stopping);
+        void setNetworkIpv4Address(const QString &address);
+        void setInaccessibleReason(InaccessibleReason reason);
+        /// Reports an error of the GUI thread the way task errors are reported.
+        void reportError(const std::exception &error);
+        /// After a failed capture: idle, and no stop request left over for the next live run.
+        void endCaptureAfterFailure();
+        void onFrameCaptured(Yarvo::Frame frame, std::chrono::microseconds captureTime);
+        void onFrameCaptured(Yarvo::Frame2D frame, std::chrono::microseconds captureTime);
+        /// Queues the next live capture or ends live mode, before the frame is shown.
+        void continueLiveMode();
+        void deliverFrame3D(Yarvo::Frame frame, std::chrono::microseconds captureTime);
+        void deliverFrame2D(Yarvo::Frame2D frame, std::chrono::microseconds captureTime);
+
+        Application *m_application;
+        ExecutionContextManager *m_manager;
+        FrameCallback2D m_showFrame2D;
+        FrameCallback3D m_showFrame3D;
+        Yarvo::CameraInfo::Model::ValueType m_model;
+        QString m_modelName;
+        QString m_serialNumber;
+        QString m_networkIpv4Address;
+        CameraStatus m_cameraStatus = Available;
+        CaptureStatus m_captureStatus = Idle;
+        InaccessibleReason m_inaccessibleReason = InaccessibleReasonNone;
+        bool m_stoppingLiveMode = false;
+        std::unique_ptr<CaptureSettingsSource> m_captureSettings;
+        InfieldCorrectionModel *m_infieldCalibrationModel;
+    };
+} // namespace YarvoQt

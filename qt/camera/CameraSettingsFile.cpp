@@ -1,0 +1,83 @@
+// Importing a settings file into Camera.
+#include "qt/camera/Camera.h"
+
+#include "qt/application/Application.h"
+#include "qt/frames/FileSaving.h"
+
+#include "sdk/common/Exception.h"
+
+#include <yaml-cpp/yaml.h>
+
+namespace YarvoQt
+{
+    namespace
+    {
+        /// Only the root decides the kind; a file YAML cannot read counts as 3D, so that the user
+        /// sees the SDK's own message about it.
+        bool isSettings2DFile(const std::string &path)
+        {
+            try
+            {
+                return YAML::LoadFile(path)["Settings2D"].IsDefined();
+            }
+            catch(const std::exception &)
+            {
+                return false;
+            }
+        }
+
+        template<typename SettingsType>
+        std::string settingsText(const SettingsType &settings)
+        {
+            try
+            {
+                return settings.toString();
+            }
+            catch(const std::exception &e)
+            {
+                return "Failed to serialize value: " + Yarvo::toString(e);
+            }
+        }
+
+        template<typename SettingsType>
+        SettingsType loadSettings(const std::string &path)
+        {
+            SettingsType settings{ path };
+            if(settings.acquisitions().isEmpty())
+            {
+                throw Yarvo::Exceptions::ArgumentInvalid{ "At least 1 acquisition must be provided in settings",
+                                                          { "settings", settingsText(settings) } };
+            }
+            return settings;
+        }
+    } // namespace
+
+    void Camera::loadSettingsFromFile(const QUrl &fileUrl)
+    {
+        // Taken now: a capture that ends before the task runs still counts.
+        const bool wasCapturing = capturing();
+        runInApiThread([this, wasCapturing, fileUrl](Yarvo::Camera &) {
+            if(wasCapturing)
+            {
+                throw Yarvo::Exceptions::Logic{ "Cannot load settings file while capturing" };
+            }
+            const std::string path = toLocal8BitStdString(localFilePathWithExtension(fileUrl, QString{}));
+            if(isSettings2DFile(path))
+            {
+                runInOwnerThread([this, settings = loadSettings<Yarvo::Settings2D>(path)]() mutable {
+                    m_captureSettings->setSettings(std::move(settings));
+                    emit singleAcquisitionLiveModeOnChanged();
+                    m_application->setCurrentFrameView(m_application->frameView2D());
+                });
+            }
+            else
+            {
+                runInOwnerThread([this, settings = loadSettings<Yarvo::Settings>(path)]() mutable {
+                    m_captureSettings->setSettings(std::move(settings));
+                    emit singleAcquisitionLiveModeOnChanged();
+                    m_application->setCurrentFrameView(m_application->frameView3D());
+                });
+            }
+        });
+    }
+} // namespace YarvoQt

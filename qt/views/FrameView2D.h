@@ -1,0 +1,26 @@
+#pragma once
+
+#include "qt/application/ApiWrapperPtr.h"
+#include "qt/frames/Frame2D.h"
+#include "qt/views/FrameViewBase.h"
+
+namespace YarvoQt
+{
+    /// The view of 2D captures.
+    class FrameView2D : public FrameViewBase
+    {
+        Q_OBJECT
+
+    public:
+        using FrameViewBase::FrameViewBase;
+
+        FrameBase *currentFrame() const override;
+        Frame2D *currentFrame2D() const;
+
+        /// GUI thread. The previous frame is released through its deleter before the signal.
+        void setCurrentFrame(ApiWrapperPtr<Frame2D> frame);
+
+    private:
+        ApiWrapperPtr<Frame2D> m_currentFrame;
+    };
+} // namespace YarvoQt

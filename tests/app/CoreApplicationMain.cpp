@@ -1,0 +1,11 @@
+// Test main for code that needs a Qt event loop but no display.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application{ argc, argv };
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,141 @@
+// Starts the program, waits until its window is shown, closes it the way a window manager does
+// and expects the normal way out: status 0 and nothing fatal logged.
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+    xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+    {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t result = reply != nullptr ? reply->atom : xcb_atom_t{ XCB_ATOM_NONE };
+        std::free(reply);
+        return result;
+    }
+
+    QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        xcb_get_property_reply_t *reply =
+            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr);
+        QByteArray value;
+        if(reply != nullptr)
+        {
+            value = QByteArray{ static_cast<const char *>(xcb_get_property_value(reply)),
+                                xcb_get_property_value_length(reply) };
+            std::free(reply);
+        }
+        return value;
+    }
+
+    bool isViewable(xcb_connection_t *connection, xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t *reply =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+        const bool viewable = reply != nullptr && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return viewable;
+    }
+
+    bool isShownWindowOf(xcb_connection_t *connection, xcb_window_t window, qint64 processId, const QByteArray &title)
+    {
+        const QByteArray pid = property(connection, window, atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        return pid.size() == 4 && *reinterpret_cast<const quint32 *>(pid.constData()) == processId
+               && property(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) == title
+               && isViewable(connection, window);
+    }
+
+    /// The process's top-level window with exactly this title once it is viewable; 0 if none
+    /// appears within 30 s. Other tests on the same display show windows of the same title.
+    xcb_window_t waitForVisibleWindow(qint64 processId, const QByteArray &title)
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_window_t found = 0;
+        for(int attempt = 0; attempt < 300 && found == 0; ++attempt)
+        {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+            if(tree != nullptr)
+            {
+                const xcb_window_t *children = xcb_query_tree_children(tree);
+                for(int i = 0; i < xcb_query_tree_children_length(tree) && found == 0; ++i)
+                {
+                    found = isShownWindowOf(connection, children[i], processId, title) ? children[i] : 0;
+                }
+                std::free(tree);
+            }
+            if(found == 0)
+            {
+                QThread::msleep(100);
+            }
+        }
+        xcb_disconnect(connection);
+        return found;
+    }
+
+    /// What a window manager sends when the user clicks the close button.
+    void requestClose(xcb_window_t window)
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom(connection, "WM_PROTOCOLS");
+        event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_flush(connection);
+        xcb_disconnect(connection);
+    }
+
+    void startShowAndClose(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("YARVO_SIM_WORLD", YARVO_SMOKE_WORLD);
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForStarted());
+
+        const xcb_window_t window = waitForVisibleWindow(process.processId(), "Yarvo Studio");
+        EXPECT_NE(window, 0U) << "no window shown";
+        // A close request that arrives before Qt has taken the window as shown may go unheeded, so
+        // it is repeated as an impatient user would.
+        for(int attempt = 0; window != 0 && attempt < 30 && process.state() != QProcess::NotRunning; ++attempt)
+        {
+            requestClose(window);
+            process.waitForFinished(1000);
+        }
+        if(process.state() != QProcess::NotRunning && !process.waitForFinished(30000))
+        {
+            process.kill();
+            process.waitForFinished();
+            FAIL() << "did not end after its window was closed:\n" << process.readAllStandardError().toStdString();
+        }
+        const QString log = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+        EXPECT_FALSE(log.contains("onFatalError")) << log.toStdString();
+        EXPECT_FALSE(log.contains("QML error")) << log.toStdString();
+    }
+
+    TEST(StudioSmoke, MinimalRootWindowClosesNormally)
+    {
+        startShowAndClose(YARVO_STUDIO_PROBE, { QDir{ YARVO_TEST_QML_DIR }.filePath("Minimal.qml") });
+    }
+
+    // The real main window with a camera that is found, made primary and connected.
+    TEST(StudioSmoke, ProgramStartsShowsItsWindowAndQuitsNormally)
+    {
+        startShowAndClose(YARVO_STUDIO_BINARY, {});
+    }
+} // namespace

@@ -1,0 +1,11 @@
+import QtQuick 2.11
+import QtQuick.Window 2.11
+
+Window {
+    title: "Yarvo Studio"
+    visible: true
+    width: 320
+    height: 240
+
+    Timer { interval: 300; running: true; onTriggered: Qt.quit() }
+}
