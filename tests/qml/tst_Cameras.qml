@@ -164,9 +164,10 @@ Item {
             tryCompare(selector.popup, "opened", true);
             var list = selector.popup.contentItem;
             compare(list.count, 2);
+            // Delegates are made after the popup opens; under load that can take a while.
+            tryVerify(function() { return list.itemAtIndex(0) !== null && list.itemAtIndex(1) !== null; });
             var statusText = findChild(list.itemAtIndex(0), "cameraEntryStatus");
             compare(statusText.text, "Connected");
-            tryVerify(function() { return list.itemAtIndex(1) !== null; });
             mouseClick(list.itemAtIndex(1));
             compare(yarvo.primaryCamera, second);
             tryCompare(selector.popup, "visible", false);
