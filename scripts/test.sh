@@ -16,7 +16,9 @@ for arg in "$@"; do
     --sanitize=*) s="${arg#--sanitize=}"; build_dir="$here/build-${s//,/-}"; cmake_args+=("-DYARVO_SANITIZE=$s")
       # Qt and GLib are not instrumented and lock with means the sanitizer cannot see: check only
       # the accesses of instrumented code.
-      [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" ;;
+      [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}"
+      # Full stacks, so that leaks inside uninstrumented libraries are told apart by their library.
+      [[ "$s" == *address* ]] && export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp fast_unwind_on_malloc=0 print_suppressions=0 ${LSAN_OPTIONS:-}" ;;
     --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$') ;;
     --label=*) ctest_args+=(-L "${arg#--label=}") ;;
     --skip-deps) skip_deps=1 ;;

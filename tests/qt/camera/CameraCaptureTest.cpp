@@ -121,7 +121,7 @@ namespace
         camera->startLive();
         ASSERT_TRUE(runUntil([this] { return frames3D >= 1; }));
         YarvoSim::setFailures("A1", YarvoSim::failCapture3D);
-        ASSERT_TRUE(waitUntilIdle());
+        ASSERT_TRUE(runUntil([this] { return !camera->capturing() && !harness.errors.isEmpty(); }));
         const int framesAtFailure = frames3D;
         runFor(100);
         EXPECT_EQ(frames3D, framesAtFailure);
@@ -134,7 +134,7 @@ namespace
         YarvoSim::setFailures("A1", YarvoSim::failCapture3D);
         camera->startLive();
         camera->stopLive();
-        ASSERT_TRUE(waitUntilIdle());
+        ASSERT_TRUE(runUntil([this] { return !camera->capturing() && !harness.errors.isEmpty(); }));
         EXPECT_FALSE(camera->stoppingLiveMode());
         EXPECT_EQ(harness.errors.size(), 1);
 
