@@ -71,6 +71,22 @@ namespace
     class StudioScreenshots : public ::testing::Test
     {
     protected:
+        // Each case may run in its own process: every one starts from the started program.
+        void SetUp() override
+        {
+            QQuickWindow *window = YarvoTest::studioWindow();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window, startTimeoutMs));
+            YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
+            ASSERT_NE(yarvo, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [yarvo] {
+                    return yarvo->primaryCamera() != nullptr
+                           && yarvo->primaryCamera()->cameraStatus() == YarvoQt::Camera::Connected;
+                },
+                startTimeoutMs));
+        }
+
         void TearDown() override
         {
             const QStringList warnings = unexpectedWarnings();
@@ -80,20 +96,8 @@ namespace
 
     TEST_F(StudioScreenshots, OpensMaximizedWithTheFirstSimulatedCameraConnected)
     {
-        QQuickWindow *window = YarvoTest::studioWindow();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, startTimeoutMs));
-        EXPECT_TRUE(window->windowStates().testFlag(Qt::WindowMaximized));
-        YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
-        ASSERT_NE(yarvo, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [yarvo] {
-                return yarvo->primaryCamera() != nullptr
-                       && yarvo->primaryCamera()->cameraStatus() == YarvoQt::Camera::Connected;
-            },
-            startTimeoutMs));
-        ASSERT_NE(yarvo->primaryCamera(), nullptr);
-        EXPECT_EQ(yarvo->primaryCamera()->serialNumber(), "21ALM0001");
+        EXPECT_TRUE(YarvoTest::studioWindow()->windowStates().testFlag(Qt::WindowMaximized));
+        EXPECT_EQ(YarvoTest::yarvoObject()->primaryCamera()->serialNumber(), "21ALM0001");
         QQuickItem *selector = findInStudio("cameraSelector");
         ASSERT_NE(selector, nullptr);
         EXPECT_TRUE(selector->isVisible());
