@@ -32,6 +32,13 @@ namespace YarvoTest
             return m_messages;
         }
 
+        /// The warnings, criticals and fatals among them.
+        QStringList warnings() const
+        {
+            QMutexLocker lock{ &m_mutex };
+            return m_warnings;
+        }
+
         bool contains(const QString &text) const
         {
             return !messages().filter(text).isEmpty();
@@ -51,6 +58,10 @@ namespace YarvoTest
                 {
                     QMutexLocker lock{ &self->m_mutex };
                     self->m_messages.append(message);
+                    if(type != QtDebugMsg && type != QtInfoMsg)
+                    {
+                        self->m_warnings.append(message);
+                    }
                 }
                 self->m_previous(type, context, message);
             }
@@ -59,5 +70,6 @@ namespace YarvoTest
         QtMessageHandler m_previous = nullptr;
         mutable QMutex m_mutex;
         QStringList m_messages;
+        QStringList m_warnings;
     };
 } // namespace YarvoTest

@@ -4,14 +4,13 @@
 #include "qt/application/Application.h"
 #include "qt/views/FrameView3D.h"
 #include "qt/views/PointCloudRendererItem.h"
+#include "tests/support/StudioWindow.h"
 
 #include <Yarvo/Application.h>
 #include <Yarvo/Camera.h>
 #include <Yarvo/Settings.h>
 #include <Yarvo/Version.h>
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -44,30 +43,17 @@ namespace
         qputenv("YARVO_SIM_WORLD", "empty");
     }
 
-    QQuickWindow *rootWindow()
-    {
-        for(QWindow *window : QGuiApplication::topLevelWindows())
-        {
-            if(auto *quickWindow = qobject_cast<QQuickWindow *>(window))
-            {
-                return quickWindow;
-            }
-        }
-        return nullptr;
-    }
-
     template<typename T = QQuickItem>
     T *item(const char *objectName)
     {
-        return rootWindow()->findChild<T *>(QString::fromLatin1(objectName));
+        return YarvoTest::findInStudio<T>(objectName);
     }
 
     /// The item's part of the window, saved as PNG.
     QImage grab(QQuickItem *shown, const QString &name)
     {
-        QWindow *window = rootWindow();
-        QTest::qWait(300);
-        const QImage whole = rootWindow()->grabWindow();
+        QWindow *window = YarvoTest::studioWindow();
+        const QImage whole = YarvoTest::grabStudio();
         const QRectF rect = shown->mapRectToScene(QRectF{ 0, 0, shown->width(), shown->height() });
         const qreal ratio = window->devicePixelRatio();
         QImage part = whole.copy(QRectF{ rect.topLeft() * ratio, rect.size() * ratio }.toRect());
@@ -128,7 +114,7 @@ namespace
     protected:
         static void SetUpTestSuite()
         {
-            QQuickWindow *window = rootWindow();
+            QQuickWindow *window = YarvoTest::studioWindow();
             ASSERT_NE(window, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             studio->openFile(QUrl::fromLocalFile(sampleFile));
@@ -143,8 +129,7 @@ namespace
 
         static YarvoQt::FrameView3D &view()
         {
-            QObject *yarvo = qmlEngine(rootWindow())->rootContext()->contextProperty("yarvo").value<QObject *>();
-            return *qobject_cast<YarvoQt::Application *>(yarvo)->frameView3D();
+            return *YarvoTest::yarvoObject()->frameView3D();
         }
 
         static YarvoQt::PointCloudRendererItem *pointCloud()
@@ -211,7 +196,7 @@ namespace
         setState("pointCloud");
         pointCloud()->resetView();
         const QImage before = grab(pointCloud(), "before-drag");
-        QWindow *window = rootWindow();
+        QWindow *window = YarvoTest::studioWindow();
         const QPoint centre = pointCloud()->mapToScene(QPointF{ pointCloud()->width() / 2, pointCloud()->height() / 2 }).toPoint();
         QTest::mousePress(window, Qt::LeftButton, {}, centre);
         for(int step = 1; step <= 10; ++step)
