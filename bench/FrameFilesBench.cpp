@@ -93,6 +93,7 @@ namespace
     template<typename Write>
     void timedWrite(benchmark::State &state, const std::string &path, const Write &write)
     {
+        write(path); // warm-up: the first write of a run also pays for the page cache's growth
         for(auto _ : state)
         {
             write(path);

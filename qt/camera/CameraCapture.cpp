@@ -4,12 +4,10 @@
 #include "qt/application/Application.h"
 #include "qt/frames/MakeFrames.h"
 #include "qt/frames/QmlBoundary.h"
-
-#include "sdk/common/Exception.h"
+#include "qt/views/FrameView2D.h"
+#include "qt/views/FrameView3D.h"
 
 #include <Yarvo/Processing.h>
-
-#include <fmt/format.h>
 
 #include <optional>
 
@@ -45,13 +43,6 @@ namespace YarvoQt
 
     void Camera::capture(CaptureOption option)
     {
-        if(!currentViewIs2D() && settingsModel() != settings3DModel())
-        {
-            throw Yarvo::Exceptions::Logic{ fmt::format("{}: Unhandled SettingsModel {}, ptr={}",
-                                                        "capture",
-                                                        settingsModel()->metaObject()->className(),
-                                                        static_cast<const void *>(settingsModel())) };
-        }
         // The settings of this moment: each capture of a live run takes them anew. A conversion
         // that fails is an error for the user to see, not the end of the program.
         const auto conversionFailed = [this](const std::exception &e) {
@@ -136,15 +127,30 @@ namespace YarvoQt
         setStoppingLiveMode(false);
     }
 
+    // A live frame that was in flight when the user switched to the other view still goes to its
+    // own view, but does not make that view current again: the live run goes on in the view the
+    // user chose, instead of flipping between the two with every frame.
     void Camera::onFrameCaptured(Yarvo::Frame frame, std::chrono::microseconds captureTime)
     {
+        const bool userSwitchedView = m_captureStatus == Live && currentViewIs2D();
         continueLiveMode();
+        if(userSwitchedView)
+        {
+            m_application->frameView3D()->setCurrentFrame(makeApiWrapperPtr(*m_manager, std::move(frame), captureTime));
+            return;
+        }
         deliverFrame3D(std::move(frame), captureTime);
     }
 
     void Camera::onFrameCaptured(Yarvo::Frame2D frame, std::chrono::microseconds captureTime)
     {
+        const bool userSwitchedView = m_captureStatus == Live && !currentViewIs2D();
         continueLiveMode();
+        if(userSwitchedView)
+        {
+            m_application->frameView2D()->setCurrentFrame(makeApiWrapperPtr(*m_manager, std::move(frame), captureTime));
+            return;
+        }
         deliverFrame2D(std::move(frame), captureTime);
     }
 

@@ -1,6 +1,6 @@
 #include "qt/settings/Container.h"
 
-#include "qt/settings/FatalPath.h"
+#include "qt/frames/QmlBoundary.h"
 
 #include "sdk/common/Exception.h"
 
@@ -8,23 +8,6 @@
 
 namespace YarvoQt::Settings
 {
-    namespace
-    {
-        template<typename Function>
-        auto guardedForQml(Function &&function) -> decltype(function())
-        {
-            try
-            {
-                return function();
-            }
-            catch(...)
-            {
-                routeToFatalPath(std::current_exception());
-                return {};
-            }
-        }
-    } // namespace
-
     Container::Container(QObject *parent, std::unique_ptr<Meta> meta, SettingType settingType)
         : Node{ parent, std::move(meta), settingType }
     {}
@@ -62,7 +45,7 @@ namespace YarvoQt::Settings
 
     QObject *Container::childNodeByName(const QString &name) const
     {
-        return guardedForQml([&]() -> QObject * { return childNodeOrThrow(name); });
+        return callFromQml([&]() -> QObject * { return childNodeOrThrow(name); }, static_cast<QObject *>(nullptr));
     }
 
     bool Container::hasChildNodeByName(const QString &name) const
@@ -72,7 +55,7 @@ namespace YarvoQt::Settings
 
     QObject *Container::childNodeByPath(const QStringList &path) const
     {
-        return guardedForQml([&]() -> QObject * { return childNodeByPathOrThrow(path); });
+        return callFromQml([&]() -> QObject * { return childNodeByPathOrThrow(path); }, static_cast<QObject *>(nullptr));
     }
 
     Node *Container::childNodeOrThrow(const QString &name) const

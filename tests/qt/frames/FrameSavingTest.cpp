@@ -1,7 +1,7 @@
 #include "qt/frames/FileSaving.h"
 #include "qt/frames/MakeFrames.h"
 #include "tests/qt/frames/FrameFixtures.h"
-#include "tests/qt/frames/RecordingApplication.h"
+#include "tests/support/RecordingApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "qt/frames/RangeF.h"
 #include "tests/qt/frames/FrameFixtures.h"
-#include "tests/qt/frames/RecordingApplication.h"
+#include "tests/support/RecordingApplication.h"
 
 #include <gtest/gtest.h>
 

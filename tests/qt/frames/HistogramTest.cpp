@@ -1,7 +1,7 @@
 #include "qt/frames/HistogramData.h"
 #include "qt/frames/LinearHistogram.h"
 #include "qt/frames/LogarithmicHistogram.h"
-#include "tests/qt/frames/RecordingApplication.h"
+#include "tests/support/RecordingApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/qt/settings/RecordingApplication.h"
+#include "tests/support/RecordingApplication.h"
 #include "tests/support/CapturingHooks.h"
 
 #include "qt/settings/Acquisition.h"

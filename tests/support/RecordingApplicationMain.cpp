@@ -1,4 +1,4 @@
-#include "tests/qt/frames/RecordingApplication.h"
+#include "tests/support/RecordingApplication.h"
 
 #include <gtest/gtest.h>
 

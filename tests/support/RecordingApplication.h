@@ -28,13 +28,17 @@ namespace YarvoTest
             return true;
         }
 
+        static RecordingApplication &instance()
+        {
+            return *static_cast<RecordingApplication *>(QCoreApplication::instance());
+        }
+
         /// Runs queued calls and returns the fatal errors they raised since the last call.
         static QStringList takeFatalErrors()
         {
-            auto *app = static_cast<RecordingApplication *>(QCoreApplication::instance());
             QCoreApplication::processEvents();
             QStringList errors;
-            errors.swap(app->fatalErrors);
+            errors.swap(instance().fatalErrors);
             return errors;
         }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qt/settings/Container.h"
+
+#include "sdk/datamodel/CameraInfo.h"
+
+#include <Yarvo/CaptureAssistant.h>
+
+namespace YarvoQt
+{
+    namespace Settings
+    {
+        class DecimalRange;
+        class EnumerationValue;
+    } // namespace Settings
+
+    /// The capture assistant's two inputs as a small settings tree: the time budget of one capture
+    /// ("maxCaptureTime", seconds) and the ambient-light frequency ("ambientLightFrequency", the
+    /// settings model's node that the presets share; not owned here).
+    class CaptureAssistantConfigModel : public Settings::Container
+    {
+        Q_OBJECT
+
+    public:
+        /// Throws std::runtime_error for a camera model without a default time budget.
+        CaptureAssistantConfigModel(QObject *parent,
+                                    Yarvo::CameraInfo::Model::ValueType cameraModel,
+                                    Settings::EnumerationValue *sharedAmbientLightFrequency);
+
+        /// The SDK's parameters from the two settings; the time in whole milliseconds, truncated.
+        /// Throws what the SDK's parameter types throw for values outside their checks.
+        Yarvo::CaptureAssistant::SuggestSettingsParameters suggestSettingsParameters() const;
+
+    private:
+        Settings::DecimalRange *m_maxCaptureTime;
+        Settings::EnumerationValue *m_ambientLightFrequency;
+    };
+} // namespace YarvoQt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qt/settings/Acquisition.h"
+#include "qt/settings/Container.h"
+#include "qt/settings/SettingsRootContainer.h"
+
+#include <Yarvo/Settings.h>
+#include <Yarvo/Settings2D.h>
+
+namespace Yarvo
+{
+    class Camera;
+}
+
+namespace YarvoQt::Settings
+{
+    class DecimalRange;
+
+    using Settings3DRoot = SettingsRootContainer<Yarvo::Settings, Container>;
+    using Settings2DRoot = SettingsRootContainer<Yarvo::Settings2D, Container>;
+    using Acquisition3DRoot = SettingsRootContainer<Yarvo::Settings::Acquisition, Acquisition>;
+    using Acquisition2DRoot = SettingsRootContainer<Yarvo::Settings2D::Acquisition, Acquisition>;
+
+    /// Builds under the root a node for every node of the SDK type (the acquisition list aside, whose
+    /// elements are roots of their own), in SDK order, and one conversion pair per leaf. `initial`
+    /// must have every node set: its values become the leaves' defaults and first values. The camera
+    /// gives each number its valid range (a range that covers the whole type gives a plain value)
+    /// and each enumeration its valid values. An SDK failure leaves the exception and a partial
+    /// tree, which the caller discards.
+    void buildSettingsNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root);
+    void buildSettingsNodes(const Yarvo::Settings2D &initial, const Yarvo::Camera &camera, Settings2DRoot &root);
+    void buildSettingsNodes(const Yarvo::Settings::Acquisition &initial, const Yarvo::Camera &camera, Acquisition3DRoot &root);
+    void buildSettingsNodes(const Yarvo::Settings2D::Acquisition &initial, const Yarvo::Camera &camera, Acquisition2DRoot &root);
+
+    /// The acquisition's brightness range; throws Yarvo::Exceptions::Logic when it has none (the
+    /// camera reported an unbounded brightness) and Internal when the child is missing.
+    DecimalRange *brightnessNode(const Container &acquisition);
+} // namespace YarvoQt::Settings

@@ -1,0 +1,221 @@
+#include "tests/qt/application/ApplicationHarness.h"
+
+#include "qt/frames/Frame3D.h"
+
+#include "sdk/datamodel/CameraState.h"
+
+#include <Yarvo/Settings.h>
+#include <Yarvo/Version.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using YarvoQt::Camera;
+using YarvoTest::ApplicationHarness;
+using YarvoTest::runFor;
+using YarvoTest::runUntil;
+using YarvoTest::simCamera;
+
+namespace
+{
+    TEST(ApplicationDiscovery, FirstAvailableCameraBecomesPrimaryAndConnectsLaterOnesLeaveIt)
+    {
+        ApplicationHarness harness{ { simCamera("A1") } };
+        QSignalSpy primaryChanges{ harness.application.get(), &YarvoQt::Application::primaryCameraChanged };
+        harness.startAndConnect();
+        Camera *first = harness.camera(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(harness.application->primaryCamera(), first);
+        EXPECT_EQ(first->cameraStatus(), Camera::Connected);
+        EXPECT_TRUE(harness.application->hasCameras());
+        EXPECT_TRUE(harness.application->hasScannedForCamerasAtLeastOnce());
+
+        YarvoSim::addCamera(simCamera("B2"));
+        ASSERT_TRUE(runUntil([&] { return harness.application->cameras().size() == 2; }));
+        runFor(50);
+        EXPECT_EQ(harness.application->primaryCamera(), first);
+        EXPECT_EQ(first->cameraStatus(), Camera::Connected);
+        EXPECT_EQ(harness.camera(1)->cameraStatus(), Camera::Available);
+        EXPECT_EQ(primaryChanges.count(), 1);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST(ApplicationDiscovery, ChoosingAnotherCameraConnectsItAndDisconnectsThePreviousOne)
+    {
+        ApplicationHarness harness{ { simCamera("A1"), simCamera("B2") } };
+        harness.startAndConnect();
+        ASSERT_TRUE(runUntil([&] { return harness.application->cameras().size() == 2; }));
+        Camera *first = harness.camera(0);
+        Camera *second = harness.camera(1);
+
+        harness.application->setPrimaryCamera(second);
+        EXPECT_EQ(second->cameraStatus(), Camera::Connecting);
+        EXPECT_EQ(first->cameraStatus(), Camera::Disconnecting);
+        ASSERT_TRUE(runUntil([&] {
+            return second->cameraStatus() == Camera::Connected && first->cameraStatus() == Camera::Available;
+        }));
+        EXPECT_EQ(harness.application->primaryCamera(), second);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST(ApplicationDiscovery, VanishedCamerasLeaveTheListUnlessPrimaryAndComeBackAsTheSameObject)
+    {
+        ApplicationHarness harness{ { simCamera("A1"), simCamera("B2") } };
+        harness.startAndConnect();
+        ASSERT_TRUE(runUntil([&] { return harness.application->cameras().size() == 2; }));
+        Camera *primary = harness.camera(0);
+
+        YarvoSim::removeCamera("B2");
+        ASSERT_TRUE(runUntil([&] { return harness.application->cameras().size() == 1; }));
+        EXPECT_EQ(harness.application->primaryCamera(), primary);
+        EXPECT_EQ(primary->cameraStatus(), Camera::Connected);
+
+        YarvoSim::removeCamera("A1");
+        ASSERT_TRUE(runUntil([&] { return primary->cameraStatus() == Camera::Disappeared; }));
+        runFor(50);
+        EXPECT_EQ(harness.application->cameras(), QList<QObject *>{ primary });
+        EXPECT_EQ(harness.application->primaryCamera(), primary);
+
+        YarvoSim::addCamera(simCamera("A1"));
+        ASSERT_TRUE(runUntil([&] { return primary->cameraStatus() == Camera::Available; }));
+        EXPECT_EQ(harness.application->cameras(), QList<QObject *>{ primary });
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST(ApplicationDiscovery, CamerasYmlNoteComesWithTheScanAndBreaksNoPathAtItsColon)
+    {
+        ApplicationHarness harness{ {} };
+        YarvoSim::setWorld({}, YarvoSim::CamerasYml{ "C:/Users/u/Cameras.yml", 2 });
+        QSignalSpy noteChanges{ harness.application.get(), &YarvoQt::Application::camerasYmlDescriptionChanged };
+        harness.application->start();
+        ASSERT_TRUE(runUntil([&] { return harness.application->hasScannedForCamerasAtLeastOnce(); }));
+        runFor(50);
+        EXPECT_TRUE(harness.application->camerasYmlPresent());
+        EXPECT_EQ(harness.application->camerasYmlDescription(),
+                  QString{ "Note: You have a Cameras.yml file located at\n'C:\u2060/Users/u/Cameras.yml' with 2 "
+                           "camera(s) specified. This will prevent you from finding Yarvo Beta and Yarvo Gamma "
+                           "cameras that are not specified in this file." });
+        EXPECT_EQ(noteChanges.count(), 1);
+        EXPECT_FALSE(harness.application->hasCameras());
+    }
+
+    TEST(ApplicationStart, ComputeDeviceArrivesAndAManualScanClearsTheScannedFlagUntilTheNextResult)
+    {
+        ApplicationHarness harness{ {} };
+        harness.application->start();
+        ASSERT_TRUE(runUntil([&] {
+            return harness.application->computeDevice() != nullptr
+                   && harness.application->hasScannedForCamerasAtLeastOnce();
+        }));
+        EXPECT_TRUE(harness.application->computeDevice()->info().startsWith("Vendor: "));
+        ASSERT_TRUE(runUntil([&] { return !harness.application->scanningForCameras(); }));
+        harness.application->triggerNewScanForCameras();
+        EXPECT_FALSE(harness.application->hasScannedForCamerasAtLeastOnce());
+        EXPECT_TRUE(runUntil([&] { return harness.application->hasScannedForCamerasAtLeastOnce(); }));
+    }
+
+    TEST(ApplicationFrameView, OnlyTheTwoViewsCanBeCurrent)
+    {
+        ApplicationHarness harness{ {} };
+        YarvoQt::Application &application = *harness.application;
+        QSignalSpy viewChanges{ &application, &YarvoQt::Application::currentFrameViewChanged };
+        EXPECT_EQ(application.currentFrameView(), application.frameView3D());
+        application.setCurrentFrameView(application.frameView3D());
+        EXPECT_EQ(viewChanges.count(), 0);
+        application.setCurrentFrameView(application.frameView2D());
+        EXPECT_EQ(viewChanges.count(), 1);
+        YarvoQt::FrameView3D stranger{ nullptr };
+        EXPECT_THROW(application.setCurrentFrameView(&stranger), Yarvo::Exceptions::Logic);
+        EXPECT_EQ(application.currentFrameView(), application.frameView2D());
+    }
+
+    class ApplicationOpenFiles : public testing::Test
+    {
+    protected:
+        /// A frame file captured from a simulated camera.
+        QUrl writeFrameFile(const QString &name)
+        {
+            YarvoSim::setWorld({ simCamera("F1") });
+            Yarvo::Camera camera = Yarvo::Application{ Yarvo::Version::sdkVersion() }.cameras().front();
+            camera.connect();
+            Yarvo::Settings settings;
+            settings.acquisitions().emplaceBack(Yarvo::Settings::Acquisition{});
+            const QString path = QDir{ directory.path() }.filePath(name);
+            camera.capture(settings).save(path.toStdString());
+            camera.disconnect();
+            YarvoSim::setWorld({});
+            return QUrl::fromLocalFile(path);
+        }
+
+        QTemporaryDir directory;
+    };
+
+    TEST_F(ApplicationOpenFiles, RefusesAnythingButOneFileOfAKnownKind)
+    {
+        ApplicationHarness harness{ {} };
+        YarvoQt::Application &application = *harness.application;
+        const QUrl frameFile = QUrl::fromLocalFile(QDir{ directory.path() }.filePath("a.ydf"));
+        const QUrl plyFile = QUrl::fromLocalFile(QDir{ directory.path() }.filePath("cloud.ply"));
+
+        application.openFiles({ frameFile, frameFile }, true);
+        application.openFiles({}, true);
+        application.openFile(plyFile, true);
+        application.openFile(QUrl::fromLocalFile(QDir{ directory.path() }.filePath("s.YML")), true);
+        runFor(50);
+        EXPECT_EQ(harness.errors,
+                  (QStringList{ "You can only open one file at once.",
+                                "You can only open one file at once.",
+                                plyFile.toLocalFile() + " can not be opened. This file type is not supported.",
+                                "You must connect to a camera before you can open a .yml file." }));
+        EXPECT_EQ(application.frameView3D()->currentFrame(), nullptr);
+    }
+
+    TEST_F(ApplicationOpenFiles, FrameFileShowsIn3DViewWithAResetAndAMissingOneReportsAnError)
+    {
+        const QUrl frameFile = writeFrameFile("Frame.YDF");
+        ApplicationHarness harness{ {} };
+        YarvoQt::Application &application = *harness.application;
+        application.setCurrentFrameView(application.frameView2D());
+        QSignalSpy resets{ &application, &YarvoQt::Application::requestResetViewportCamera };
+
+        application.openFiles({ frameFile }, true);
+        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != nullptr; }));
+        EXPECT_EQ(application.currentFrameView(), application.frameView3D());
+        EXPECT_EQ(application.frameView3D()->currentFrame()->fileName(), "Frame.YDF");
+        EXPECT_EQ(resets.count(), 1);
+
+        application.openFile(QUrl::fromLocalFile(QDir{ directory.path() }.filePath("missing.ydf")), true);
+        ASSERT_TRUE(runUntil([&] { return !harness.errors.isEmpty(); }));
+        EXPECT_EQ(application.frameView3D()->currentFrame()->fileName(), "Frame.YDF");
+    }
+
+    TEST_F(ApplicationOpenFiles, FileCameraFromTheCommandLineIsFoundFromTheFirstScan)
+    {
+        const QString frameFile = writeFrameFile("replay.ydf").toLocalFile();
+        const QString cameraFile = QDir{ directory.path() }.filePath("replay.yfc");
+        ASSERT_TRUE(QFile::copy(frameFile, cameraFile));
+        ApplicationHarness harness{ {}, cameraFile };
+        harness.startAndConnect();
+        ASSERT_EQ(harness.application->cameras().size(), 1);
+        EXPECT_EQ(harness.application->primaryCamera()->cameraStatus(), Camera::Connected);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST_F(ApplicationOpenFiles, WithoutResetAFrameFileDropsAPendingReset)
+    {
+        const QUrl frameFile = writeFrameFile("frame.ydf");
+        ApplicationHarness harness{ {} };
+        YarvoQt::Application &application = *harness.application;
+        QSignalSpy resets{ &application, &YarvoQt::Application::requestResetViewportCamera };
+        application.openFile(frameFile, false);
+        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != nullptr; }));
+        application.openFile(frameFile, false);
+        runFor(100);
+        EXPECT_EQ(resets.count(), 0);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+} // namespace

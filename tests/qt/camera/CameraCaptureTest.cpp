@@ -1,0 +1,239 @@
+#include "tests/qt/application/ApplicationHarness.h"
+
+#include "qt/camera/Camera.h"
+
+#include <Yarvo/Settings.h>
+#include <Yarvo/Settings2D.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using YarvoQt::Camera;
+using YarvoTest::ApplicationHarness;
+using YarvoTest::runFor;
+using YarvoTest::runUntil;
+using YarvoTest::simCamera;
+
+namespace
+{
+    /// A settings source whose conversion to the SDK value fails, as edited settings may.
+    class FailingSettings : public YarvoQt::DefaultCaptureSettings
+    {
+    public:
+        Yarvo::Settings toApiSettings3D() const override
+        {
+            throw std::runtime_error{ "Bad edited settings" };
+        }
+    };
+
+    /// A connected primary camera, with the frames its views receive counted.
+    class CameraCaptureTest : public testing::Test
+    {
+    protected:
+        CameraCaptureTest()
+        {
+            harness.startAndConnect();
+            camera = harness.application->primaryCamera();
+            QObject::connect(harness.application->frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged, [this] {
+                ++frames3D;
+            });
+            QObject::connect(harness.application->frameView2D(), &YarvoQt::FrameViewBase::currentFrameChanged, [this] {
+                ++frames2D;
+            });
+        }
+
+        ~CameraCaptureTest() override
+        {
+            if(camera != nullptr && camera->capturing())
+            {
+                camera->stopLive();
+                runUntil([this] { return !camera->capturing(); });
+            }
+        }
+
+        bool waitUntilIdle()
+        {
+            return runUntil([this] { return camera->captureStatus() == Camera::Idle; });
+        }
+
+        ApplicationHarness harness{ { simCamera("A1") } };
+        Camera *camera = nullptr;
+        int frames3D = 0;
+        int frames2D = 0;
+    };
+
+    TEST_F(CameraCaptureTest, OneShotFrameReachesItsViewBeforeTheStatusGoesIdle)
+    {
+        ASSERT_NE(camera, nullptr);
+        std::vector<std::string> events;
+        QObject::connect(camera, &Camera::captureStatusChanged, [&] {
+            events.push_back("status " + std::to_string(camera->captureStatus()));
+        });
+        QObject::connect(harness.application->frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged, [&] {
+            events.push_back("frame");
+        });
+        camera->capture();
+        EXPECT_TRUE(camera->capturing());
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(events, (std::vector<std::string>{ "status 1", "frame", "status 0" }));
+        auto *frame = qobject_cast<YarvoQt::Frame3D *>(harness.application->frameView3D()->currentFrame());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->captureTime().has_value());
+        EXPECT_GT(frame->captureTime()->count(), 0);
+        EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView3D());
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST_F(CameraCaptureTest, WithThe2DViewCurrentACaptureIs2D)
+    {
+        harness.application->setCurrentFrameView(harness.application->frameView2D());
+        camera->capture();
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(frames2D, 1);
+        EXPECT_EQ(frames3D, 0);
+        auto *frame = qobject_cast<YarvoQt::Frame2D *>(harness.application->frameView2D()->currentFrame());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->width(), 324);
+        EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView2D());
+    }
+
+    TEST_F(CameraCaptureTest, StoppingLiveModeGivesExactlyOneMoreFrame)
+    {
+        camera->startLive();
+        EXPECT_TRUE(camera->liveModeOn());
+        EXPECT_TRUE(camera->singleAcquisitionLiveModeOn());
+        ASSERT_TRUE(runUntil([this] { return frames3D >= 3; }));
+        camera->stopLive();
+        EXPECT_TRUE(camera->stoppingLiveMode());
+        const int framesAtStop = frames3D;
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(frames3D, framesAtStop + 1);
+        EXPECT_FALSE(camera->stoppingLiveMode());
+        runFor(100);
+        EXPECT_EQ(frames3D, framesAtStop + 1);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST_F(CameraCaptureTest, FailureDuringLiveEndsIdleWithOneErrorAndNoFurtherCapture)
+    {
+        camera->startLive();
+        ASSERT_TRUE(runUntil([this] { return frames3D >= 1; }));
+        YarvoSim::setFailures("A1", YarvoSim::failCapture3D);
+        ASSERT_TRUE(waitUntilIdle());
+        const int framesAtFailure = frames3D;
+        runFor(100);
+        EXPECT_EQ(frames3D, framesAtFailure);
+        EXPECT_EQ(harness.errors.size(), 1);
+        EXPECT_EQ(camera->cameraStatus(), Camera::Connected);
+    }
+
+    TEST_F(CameraCaptureTest, AStopRequestDoesNotOutliveAFailedCapture)
+    {
+        YarvoSim::setFailures("A1", YarvoSim::failCapture3D);
+        camera->startLive();
+        camera->stopLive();
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_FALSE(camera->stoppingLiveMode());
+        EXPECT_EQ(harness.errors.size(), 1);
+
+        // The next live run goes on until it is stopped, not just for one frame.
+        YarvoSim::setFailures("A1", 0);
+        camera->startLive();
+        EXPECT_TRUE(runUntil([this] { return frames3D >= 3; }));
+        EXPECT_TRUE(camera->liveModeOn());
+    }
+
+    TEST_F(CameraCaptureTest, SwitchingToThe2DViewDuringLiveMakesTheNextFrames2D)
+    {
+        QSignalSpy singleAcquisitionChanges{ camera, &Camera::singleAcquisitionLiveModeOnChanged };
+        camera->startLive();
+        ASSERT_TRUE(runUntil([this] { return frames3D >= 1; }));
+        const int changesBefore = singleAcquisitionChanges.count();
+        harness.application->setCurrentFrameView(harness.application->frameView2D());
+        EXPECT_GT(singleAcquisitionChanges.count(), changesBefore);
+        ASSERT_TRUE(runUntil([this] { return frames2D >= 3; }));
+        // The 3D frame in flight at the switch arrives, but the live run stays in the 2D view.
+        EXPECT_LE(frames3D, 3);
+        EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView2D());
+        camera->stopLive();
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView2D());
+    }
+
+    TEST_F(CameraCaptureTest, SettingsThatCannotBeConvertedAreReportedAndEndLiveMode)
+    {
+        camera->startLive();
+        ASSERT_TRUE(runUntil([this] { return frames3D >= 1; }));
+        camera->setCaptureSettingsSource(std::make_unique<FailingSettings>());
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(harness.errors, QStringList{ "Bad edited settings" });
+        EXPECT_FALSE(camera->stoppingLiveMode());
+
+        camera->capture();
+        EXPECT_FALSE(camera->capturing());
+        EXPECT_EQ(harness.errors.size(), 2);
+    }
+
+    TEST_F(CameraCaptureTest, DestroyingTheApplicationDuringLiveCaptureIsClean)
+    {
+        camera->startLive();
+        ASSERT_TRUE(runUntil([this] { return frames3D >= 2; }));
+        harness.application.reset();
+        runFor(50);
+        camera = nullptr;
+        SUCCEED();
+    }
+
+    class CameraSettingsFileTest : public CameraCaptureTest
+    {
+    protected:
+        template<typename SettingsType>
+        QUrl write(const SettingsType &settings, const QString &name)
+        {
+            const QString path = QDir{ directory.path() }.filePath(name);
+            settings.save(path.toStdString());
+            return QUrl::fromLocalFile(path);
+        }
+
+        QTemporaryDir directory;
+    };
+
+    TEST_F(CameraSettingsFileTest, SettingsFileOfEachKindSelectsItsViewAndBadOnesChangeNothing)
+    {
+        Yarvo::Settings2D settings2D;
+        settings2D.acquisitions().emplaceBack(Yarvo::Settings2D::Acquisition{});
+        settings2D.acquisitions().emplaceBack(Yarvo::Settings2D::Acquisition{});
+        harness.application->openFile(write(settings2D, "two.yml"), true);
+        ASSERT_TRUE(runUntil([this] {
+            return harness.application->currentFrameView() == harness.application->frameView2D();
+        }));
+
+        Yarvo::Settings settings3D;
+        settings3D.acquisitions().emplaceBack(Yarvo::Settings::Acquisition{});
+        camera->loadSettingsFromFile(write(settings3D, "three.yml"));
+        ASSERT_TRUE(runUntil([this] {
+            return harness.application->currentFrameView() == harness.application->frameView3D();
+        }));
+
+        camera->loadSettingsFromFile(write(Yarvo::Settings{}, "empty.yml"));
+        ASSERT_TRUE(runUntil([this] { return !harness.errors.isEmpty(); }));
+        EXPECT_TRUE(harness.errors.back().startsWith(
+            "At least 1 acquisition must be provided in settings { settings: "))
+            << harness.errors.back().toStdString();
+
+        camera->startLive();
+        camera->loadSettingsFromFile(write(settings2D, "during.yml"));
+        camera->stopLive();
+        ASSERT_TRUE(runUntil([this] { return harness.errors.size() == 2; }));
+        EXPECT_EQ(harness.errors.back(), "Cannot load settings file while capturing");
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView3D());
+    }
+} // namespace

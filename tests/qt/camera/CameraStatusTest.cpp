@@ -1,0 +1,228 @@
+#include "tests/app/CapturedQtMessages.h"
+#include "tests/qt/application/ApplicationHarness.h"
+
+#include "qt/camera/Camera.h"
+
+#include "sdk/datamodel/CameraState.h"
+
+#include <Yarvo/Version.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+using YarvoQt::Camera;
+using YarvoTest::ApplicationHarness;
+using YarvoTest::runUntil;
+using YarvoTest::simCamera;
+using SdkStatus = Yarvo::CameraState::Status::ValueType;
+using SdkReason = Yarvo::CameraState::InaccessibleReason::ValueType;
+
+namespace
+{
+    Yarvo::CameraState stateWith(SdkStatus status,
+                                 std::optional<SdkReason> reason = std::nullopt,
+                                 const std::string &address = "192.168.1.10")
+    {
+        Yarvo::CameraState state;
+        state.set(Yarvo::CameraState::Status{ status }, Yarvo::CameraState::Network::IPV4::Address{ address });
+        if(reason)
+        {
+            state.set(Yarvo::CameraState::InaccessibleReason{ *reason });
+        }
+        return state;
+    }
+
+    /// One camera built directly, without discovery, so that nothing but the test changes it.
+    class CameraTest : public testing::Test
+    {
+    protected:
+        explicit CameraTest(YarvoSim::CameraSpec spec = simCamera("A1"))
+            : harness{ { spec } }
+            , sdkCamera{ sdk.cameras().front() }
+            , camera{ manager,
+                      new Camera{ manager,
+                                  harness.application.get(),
+                                  sdkCamera,
+                                  sdkCamera.info(),
+                                  sdkCamera.state(),
+                                  [](YarvoQt::ApiWrapperPtr<YarvoQt::Frame2D>) {},
+                                  [](YarvoQt::ApiWrapperPtr<YarvoQt::Frame3D>) {} } }
+        {
+            QObject::connect(&manager, &YarvoQt::ExecutionContextManager::error, [this](const QString &message) {
+                errors << message;
+            });
+        }
+
+        /// Brings the camera to `status` the way the program does. Connecting and Disconnecting
+        /// hold only until the GUI thread runs the connect or disconnect task's results.
+        void bringTo(Camera::CameraStatus status)
+        {
+            switch(status)
+            {
+                case Camera::Available: return;
+                case Camera::Busy: camera->updateFromApiState(stateWith(SdkStatus::busy)); return;
+                case Camera::FirmwareUpdateRequired:
+                    camera->updateFromApiState(stateWith(SdkStatus::firmwareUpdateRequired));
+                    return;
+                case Camera::Inaccessible: camera->updateFromApiState(stateWith(SdkStatus::inaccessible)); return;
+                case Camera::Disappeared: camera->updateFromApiState(stateWith(SdkStatus::disappeared)); return;
+                case Camera::Connected:
+                    camera->connect();
+                    ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Connected; }));
+                    return;
+                case Camera::Connecting: camera->connect(); return;
+                case Camera::Disconnecting: camera->disconnect(); return;
+                default: FAIL() << "not reachable here: " << status;
+            }
+        }
+
+        /// Lets the tasks posted so far finish, so the camera is released without pending work.
+        void settle()
+        {
+            ASSERT_TRUE(runUntil([this] {
+                return camera->cameraStatus() != Camera::Connecting && camera->cameraStatus() != Camera::Disconnecting;
+            }));
+        }
+
+        ApplicationHarness harness;
+        Yarvo::Application sdk{ Yarvo::Version::sdkVersion() };
+        Yarvo::Camera sdkCamera;
+        YarvoQt::ExecutionContextManager manager;
+        YarvoQt::ApiWrapperPtr<Camera> camera;
+        QStringList errors;
+    };
+
+    struct StatusRow
+    {
+        Camera::CameraStatus current;
+        /// The status after a state with each SDK status, in the SDK's order: inaccessible, busy,
+        /// firmwareUpdateRequired, updatingFirmware, available, connecting, connected,
+        /// disconnecting, disappeared.
+        std::array<Camera::CameraStatus, 9> after;
+    };
+
+    constexpr auto I = Camera::Inaccessible;
+    constexpr auto B = Camera::Busy;
+    constexpr auto F = Camera::FirmwareUpdateRequired;
+    constexpr auto A = Camera::Available;
+    constexpr auto C = Camera::Connected;
+    constexpr auto D = Camera::Disappeared;
+    constexpr auto Cing = Camera::Connecting;
+    constexpr auto Ding = Camera::Disconnecting;
+
+    const StatusRow statusTable[] = {
+        { A, { I, B, F, A, A, A, A, A, D } },
+        { B, { I, B, F, B, A, B, B, B, D } },
+        { F, { I, B, F, F, A, F, F, F, D } },
+        { I, { I, B, F, I, A, I, I, I, D } },
+        { D, { I, B, F, D, A, D, D, D, D } },
+        { C, { I, B, F, C, A, C, C, C, D } },
+        { Cing, { Cing, Cing, Cing, Cing, Cing, Cing, Cing, Cing, Cing } },
+        { Ding, { Ding, Ding, Ding, Ding, Ding, Ding, Ding, Ding, Ding } },
+    };
+
+    class CameraStatusTable
+        : public CameraTest
+        , public testing::WithParamInterface<StatusRow>
+    {};
+
+    TEST_P(CameraStatusTable, SdkStateReplacesOnlyStatusesThatNoOperationHolds)
+    {
+        const StatusRow &row = GetParam();
+        for(std::size_t sdkStatus = 0; sdkStatus < row.after.size(); ++sdkStatus)
+        {
+            bringTo(row.current);
+            ASSERT_EQ(camera->cameraStatus(), row.current);
+            camera->updateFromApiState(
+                stateWith(static_cast<SdkStatus>(sdkStatus), SdkReason::ipInMultipleLocalSubnets, "10.9.8.7"));
+            EXPECT_EQ(camera->cameraStatus(), row.after[sdkStatus]) << "SDK status " << sdkStatus;
+            // Address and reason follow the SDK even where the status stays.
+            EXPECT_EQ(camera->networkIpv4Address(), "10.9.8.7");
+            EXPECT_EQ(camera->inaccessibleReason(), Camera::IpInMultipleLocalSubnets);
+            settle();
+            camera->updateFromApiState(stateWith(SdkStatus::available));
+            if(camera->cameraStatus() == Camera::Connected)
+            {
+                camera->disconnect();
+                settle();
+            }
+        }
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+
+    INSTANTIATE_TEST_SUITE_P(CurrentStatuses, CameraStatusTable, testing::ValuesIn(statusTable));
+
+    TEST_F(CameraTest, InaccessibleReasonsMapByTheirSdkValuesAndUnsetMeansNone)
+    {
+        const std::pair<SdkReason, Camera::InaccessibleReason> reasons[] = {
+            { SdkReason::ipConflictWithAnotherCamera, Camera::IpConflictWithAnotherCamera },
+            { SdkReason::ipConflictWithLocalNetworkAdapter, Camera::IpConflictWithLocalNetworkAdapter },
+            { SdkReason::ipNotInLocalSubnet, Camera::IpNotInLocalSubnet },
+            { SdkReason::ipInMultipleLocalSubnets, Camera::IpInMultipleLocalSubnets },
+        };
+        QSignalSpy reasonChanges{ camera.get(), &Camera::inaccessibleReasonChanged };
+        for(const auto &[sdkReason, reason] : reasons)
+        {
+            camera->updateFromApiState(stateWith(SdkStatus::inaccessible, sdkReason));
+            EXPECT_EQ(camera->inaccessibleReason(), reason);
+        }
+        camera->updateFromApiState(stateWith(SdkStatus::inaccessible, std::nullopt));
+        EXPECT_EQ(camera->inaccessibleReason(), Camera::InaccessibleReasonNone);
+        EXPECT_EQ(reasonChanges.count(), 5);
+        EXPECT_EQ(camera->cameraStatusString(), "Inaccessible");
+    }
+
+    TEST_F(CameraTest, ConnectOnACameraTheSdkHasConnectedWarnsAndEndsConnected)
+    {
+        YarvoTest::CapturedQtMessages messages;
+        sdkCamera.connect();
+        QSignalSpy captureStatusChanges{ camera.get(), &Camera::captureStatusChanged };
+        camera->connect();
+        EXPECT_EQ(camera->cameraStatus(), Camera::Connecting);
+        ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Connected; }));
+        EXPECT_TRUE(messages.contains("  connect() called, but API camera object is already connected."));
+        EXPECT_EQ(camera->captureStatus(), Camera::Idle);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        camera->disconnect();
+        settle();
+    }
+
+    TEST_F(CameraTest, DisconnectOnAnUnconnectedCameraWarnsAndEndsAvailable)
+    {
+        YarvoTest::CapturedQtMessages messages;
+        camera->disconnect();
+        EXPECT_EQ(camera->cameraStatus(), Camera::Disconnecting);
+        ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Available; }));
+        EXPECT_TRUE(messages.contains("  disconnect() called, but API camera object is not connected."));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+
+    class FailingConnectTest : public CameraTest
+    {
+    protected:
+        static YarvoSim::CameraSpec failingCamera()
+        {
+            auto spec = simCamera("A1");
+            spec.failures = YarvoSim::failConnect;
+            return spec;
+        }
+
+        FailingConnectTest()
+            : CameraTest{ failingCamera() }
+        {}
+    };
+
+    TEST_F(FailingConnectTest, FailedSdkConnectEndsAvailableWithOneError)
+    {
+        QSignalSpy statusChanges{ camera.get(), &Camera::cameraStatusChanged };
+        camera->connect();
+        ASSERT_TRUE(runUntil([this] { return !errors.isEmpty() && camera->cameraStatus() == Camera::Available; }));
+        YarvoTest::runFor(50);
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_EQ(camera->cameraStatus(), Camera::Available);
+    }
+} // namespace

@@ -1,0 +1,427 @@
+#include "tests/qt/settings/SettingsModelHarness.h"
+#include "tests/support/RecordingApplication.h"
+
+#include "qt/settings/CameraQueries.h"
+#include "qt/settings/CaptureAssistantConfigModel.h"
+#include "qt/settings/DecimalRange.h"
+#include "qt/settings/EnumerationValue.h"
+#include "qt/settings/IntRange.h"
+#include "qt/settings/SettingsBuilder.h"
+#include "qt/settings/SettingsPresetsModel.h"
+
+#include <YarvoSim/Limits.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+    using YarvoQt::SettingsModel;
+    using YarvoQt::SettingsModelBase;
+    using YarvoQt::Settings::Acquisition;
+    using YarvoTest::RecordingApplication;
+    using S = Yarvo::Settings;
+    using S2 = Yarvo::Settings2D;
+    using Model3D = SettingsModel<S>;
+    using Model2D = SettingsModel<S2>;
+    using namespace std::chrono_literals;
+
+    class SettingsModels : public YarvoTest::SettingsModelTest
+    {};
+
+    YarvoQt::Settings::DecimalRange &brightness(Acquisition *acquisition)
+    {
+        return *YarvoQt::Settings::brightnessNode(*acquisition);
+    }
+
+    Acquisition *acquisitionAt(SettingsModelBase &model, int row)
+    {
+        auto *list = qobject_cast<ObjectModel *>(model.acquisitionsModel());
+        return qobject_cast<Acquisition *>(list->objects().at(row));
+    }
+
+    template<typename Node, typename T>
+    auto valueOf(const T &acquisition)
+    {
+        return acquisition.template get<Node>().value();
+    }
+
+    S::Acquisition acquisition3D(double aperture, double brightness, std::chrono::microseconds exposure, double gain)
+    {
+        return S::Acquisition{}
+            .set(S::Acquisition::Aperture{ aperture })
+            .set(S::Acquisition::Brightness{ brightness })
+            .set(S::Acquisition::ExposureTime{ exposure })
+            .set(S::Acquisition::Gain{ gain });
+    }
+
+    S settingsWith(std::vector<S::Acquisition> acquisitions)
+    {
+        S settings;
+        for(auto &acquisition : acquisitions)
+        {
+            settings.acquisitions().emplaceBack(std::move(acquisition));
+        }
+        return settings;
+    }
+
+    YarvoQt::Settings::EnumerationValue &ambientLight(Model3D &model)
+    {
+        auto *config = qobject_cast<YarvoQt::CaptureAssistantConfigModel *>(model.captureAssistantConfigModel());
+        return *qobject_cast<YarvoQt::Settings::EnumerationValue *>(config->childNodeOrThrow("ambientLightFrequency"));
+    }
+
+    TEST_F(SettingsModels, aNew3DModelShowsTheCameraDefaultsInAssistedMode)
+    {
+        auto &model = makeModel<S>();
+        EXPECT_EQ(model.numAcquisitions(), 1);
+        EXPECT_TRUE(acquisitionAt(model, 0)->initiallyExpanded());
+        EXPECT_EQ(model.captureMethod(), SettingsModelBase::Assisted);
+        EXPECT_EQ(model.assistedCaptureMethod(), SettingsModelBase::Unselected);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceManual);
+        EXPECT_EQ(model.selectedPresetIndex(), -1);
+        EXPECT_TRUE(model.capturePossible());
+        EXPECT_FALSE(model.canRemoveAcquisitions());
+        EXPECT_EQ(model.numEnabledAcquisitions(), 1);
+        EXPECT_TRUE(model.supportsMultipleAcquisitions());
+        EXPECT_TRUE(model.supportsCaptureAssistant());
+        EXPECT_NE(model.presetsModel(), nullptr);
+        EXPECT_NE(model.captureAssistantConfigModel(), nullptr);
+        EXPECT_EQ(model.toApiSettings(), model.defaultSettings());
+        EXPECT_EQ(valueOf<S::RegionOfInterest::Box::Extents>(model.toApiSettings()), (Yarvo::Range<double>{ -10, 100 }));
+        // The Alpha's default brightness of 1.8 is a boost.
+        EXPECT_TRUE(model.brightnessBoostMode());
+        EXPECT_EQ(ambientLight(model).parent(), &model);
+    }
+
+    TEST_F(SettingsModels, aNew2DModelIsManualWithItsOwnDefaults)
+    {
+        auto &model = makeModel<S2>();
+        EXPECT_EQ(model.captureMethod(), SettingsModelBase::Manual);
+        EXPECT_EQ(model.numAcquisitions(), 1);
+        EXPECT_FALSE(model.supportsMultipleAcquisitions());
+        EXPECT_FALSE(model.supportsCaptureAssistant());
+        EXPECT_EQ(model.presetsModel(), nullptr);
+        EXPECT_EQ(model.captureAssistantConfigModel(), nullptr);
+        EXPECT_FALSE(model.brightnessBoostMode());
+        const S2 settings = model.toApiSettings();
+        ASSERT_EQ(settings.acquisitions().size(), 1U);
+        const auto &acquisition = settings.acquisitions().at(0);
+        EXPECT_EQ(valueOf<S2::Acquisition::Brightness>(acquisition), 0.0);
+        EXPECT_EQ(valueOf<S2::Acquisition::Gain>(acquisition), 3.0);
+        EXPECT_EQ(valueOf<S2::Acquisition::ExposureTime>(acquisition), 20000us);
+        EXPECT_EQ(valueOf<S2::Processing::Color::Gamma>(settings), 1.0);
+        EXPECT_EQ(valueOf<S2::Acquisition::Aperture>(acquisition),
+                  YarvoQt::Settings::defaultValue<S2::Acquisition::Aperture>(alpha()).value());
+        EXPECT_EQ(valueOf<S2::Processing::Color::Balance::Red>(settings),
+                  YarvoQt::Settings::defaultValue<S2::Processing::Color::Balance::Red>(alpha()).value());
+    }
+
+    TEST_F(SettingsModels, eventsSignalInTheirOrder)
+    {
+        auto &model = makeModel<S>();
+        auto *first = acquisitionAt(model, 0);
+        brightness(first).setValue(1.0);
+
+        using Signal = void (SettingsModelBase::*)();
+        const std::vector<std::pair<QString, Signal>> signalsOfModel{
+            { "captureMethod", &SettingsModelBase::captureMethodChanged },
+            { "assistedCaptureMethod", &SettingsModelBase::assistedCaptureMethodChanged },
+            { "capturePossible", &SettingsModelBase::capturePossibleChanged },
+            { "canRemoveAcquisitions", &SettingsModelBase::canRemoveAcquisitionsChanged },
+            { "numAcquisitions", &SettingsModelBase::numAcquisitionsChanged },
+            { "numEnabledAcquisitions", &SettingsModelBase::numEnabledAcquisitionsChanged },
+            { "currentSettingsSource", &SettingsModelBase::currentSettingsSourceChanged },
+            { "anySetting", &SettingsModelBase::anySettingChanged },
+            { "brightnessBoostMode", &SettingsModelBase::brightnessBoostModeChanged },
+            { "selectedPresetIndex", &SettingsModelBase::selectedPresetIndexChanged },
+        };
+        QStringList recorded;
+        for(const auto &[name, signal] : signalsOfModel)
+        {
+            QObject::connect(&model, signal, [&recorded, name = name] { recorded << name; });
+        }
+
+        struct Event
+        {
+            const char *what;
+            std::function<void()> run;
+            QStringList expected;
+        };
+        const std::vector<Event> events{
+            { "a brightness above 1", [&] { brightness(first).setValue(1.5); }, { "anySetting", "brightnessBoostMode" } },
+            { "disabling the only acquisition",
+              [&] { first->setEnabled(false); },
+              { "capturePossible", "numEnabledAcquisitions", "brightnessBoostMode" } },
+            { "appending (a clone)",
+              [&] { model.cloneAcquisition(first); },
+              { "numAcquisitions", "anySetting", "capturePossible", "numEnabledAcquisitions", "brightnessBoostMode",
+                "canRemoveAcquisitions" } },
+            { "moving the second to the top", [&] { model.moveAcquisitionToTop(acquisitionAt(model, 1)); }, { "anySetting" } },
+            { "moving the first to the top", [&] { model.moveAcquisitionToTop(acquisitionAt(model, 0)); }, { "anySetting" } },
+            { "removing the disabled one", [&] { model.removeAcquisition(first); }, { "numAcquisitions", "anySetting", "canRemoveAcquisitions" } },
+            { "removing the last one", [&] { model.removeAcquisition(acquisitionAt(model, 0)); }, {} },
+            { "enabling an enabled one", [&] { acquisitionAt(model, 0)->setEnabled(true); }, {} },
+            { "a global leaf",
+              [&] {
+                  auto *global = qobject_cast<YarvoQt::Settings::Container *>(model.globalSettings());
+                  auto *threshold = qobject_cast<YarvoQt::Settings::DecimalRangeBase *>(global->childNodeByPathOrThrow(
+                      { "processing", "filters", "noise", "removal", "threshold" }));
+                  threshold->setValue(threshold->value() == 10.0 ? 11.0 : 10.0);
+              },
+              { "anySetting" } },
+            { "writing the current capture method", [&] { model.setCaptureMethod(SettingsModelBase::Assisted); }, {} },
+        };
+        for(const auto &event : events)
+        {
+            recorded.clear();
+            event.run();
+            EXPECT_EQ(recorded, event.expected) << event.what;
+        }
+        EXPECT_EQ(model.numAcquisitions(), 1);
+        EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
+    }
+
+    TEST_F(SettingsModels, brightnessBoostNeedsAnEnabledAcquisitionAboveOne)
+    {
+        auto &model = makeModel<S>();
+        auto *first = acquisitionAt(model, 0);
+        const std::vector<std::pair<double, bool>> table{ { 1.0, false }, { 1.01, true }, { 0.5, false } };
+        for(const auto &[value, boosted] : table)
+        {
+            brightness(first).setValue(value);
+            EXPECT_EQ(model.brightnessBoostMode(), boosted) << value;
+        }
+        brightness(first).setValue(1.5);
+        model.addAcquisition();
+        brightness(acquisitionAt(model, 1)).setValue(0.5);
+        first->setEnabled(false);
+        EXPECT_FALSE(model.brightnessBoostMode());
+        EXPECT_EQ(model.numEnabledAcquisitions(), 1);
+        acquisitionAt(model, 1)->setEnabled(false);
+        EXPECT_FALSE(model.capturePossible());
+        EXPECT_EQ(model.numEnabledAcquisitions(), 0);
+    }
+
+    TEST_F(SettingsModels, cloningADisabledAcquisitionAppendsAnEnabledExpandedCopy)
+    {
+        auto &model = makeModel<S>();
+        model.setSettings(settingsWith({ acquisition3D(2.83, 0.5, 30000us, 2.0) }));
+        auto *first = acquisitionAt(model, 0);
+        first->setEnabled(false);
+        model.cloneAcquisition(first);
+        ASSERT_EQ(model.numAcquisitions(), 2);
+        auto *copy = acquisitionAt(model, 1);
+        EXPECT_TRUE(copy->enabled());
+        EXPECT_TRUE(copy->initiallyExpanded());
+        const S settings = model.toApiSettings();
+        ASSERT_EQ(settings.acquisitions().size(), 1U);
+        EXPECT_EQ(settings.acquisitions().at(0), acquisition3D(2.83, 0.5, 30000us, 2.0));
+    }
+
+    TEST_F(SettingsModels, loadingSettingsMakesThemManual)
+    {
+        auto &model = makeModel<S>();
+        model.setSettings(settingsWith({ acquisition3D(2.83, 0.5, 30000us, 2.0) }));
+        EXPECT_EQ(model.captureMethod(), SettingsModelBase::Manual);
+        EXPECT_TRUE(acquisitionAt(model, 0)->initiallyExpanded());
+
+        S three = settingsWith({ acquisition3D(2.83, 0.5, 30000us, 2.0),
+                                 acquisition3D(4.0, 0.6, 20000us, 1.0),
+                                 acquisition3D(5.66, 0.7, 10000us, 1.5) });
+        three.set(S::RegionOfInterest::Box::Extents{ Yarvo::Range<double>{ -5, 50 } });
+        model.setSettings(three);
+        ASSERT_EQ(model.numAcquisitions(), 3);
+        EXPECT_FALSE(acquisitionAt(model, 0)->initiallyExpanded());
+        EXPECT_TRUE(model.canRemoveAcquisitions());
+
+        acquisitionAt(model, 1)->setEnabled(false);
+        const S shown = model.toApiSettings();
+        ASSERT_EQ(shown.acquisitions().size(), 2U);
+        EXPECT_EQ(shown.acquisitions().at(0), three.acquisitions().at(0));
+        EXPECT_EQ(shown.acquisitions().at(1), three.acquisitions().at(2));
+        EXPECT_EQ(valueOf<S::RegionOfInterest::Box::Extents>(shown), (Yarvo::Range<double>{ -5, 50 }));
+
+        EXPECT_EQ(valueOf<S::RegionOfInterest::Box::Extents>(YarvoQt::withDefaultBoxExtents(S{})),
+                  (Yarvo::Range<double>{ -10, 100 }));
+        EXPECT_EQ(valueOf<S::RegionOfInterest::Box::Extents>(YarvoQt::withDefaultBoxExtents(three)),
+                  (Yarvo::Range<double>{ -5, 50 }));
+    }
+
+    TEST_F(SettingsModels, aFailedLoadLeavesTheTreeAsItWas)
+    {
+        auto &model = makeModel<S>();
+        model.setSettings(settingsWith({ acquisition3D(2.83, 0.5, 30000us, 2.0) }));
+        auto *before = acquisitionAt(model, 0);
+        const S shown = model.toApiSettings();
+
+        try
+        {
+            model.setToApiSettings(S{}, true, true);
+            ADD_FAILURE();
+        }
+        catch(const std::invalid_argument &e)
+        {
+            EXPECT_EQ(std::string{ e.what() }, "setToApiSettings: missing acquisitions");
+        }
+
+        // The camera's brightness has no limits any more: a new acquisition cannot be watched.
+        YarvoSim::setUnboundedRange<S::Acquisition::Brightness>(alphaSerial);
+        EXPECT_THROW(model.setSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0),
+                                                      acquisition3D(5.66, 0.7, 10000us, 1.5) })),
+                     Yarvo::Exceptions::Logic);
+        EXPECT_EQ(model.numAcquisitions(), 1);
+        EXPECT_EQ(acquisitionAt(model, 0), before);
+        EXPECT_EQ(model.toApiSettings(), shown);
+        EXPECT_EQ(model.captureMethod(), SettingsModelBase::Manual);
+    }
+
+    TEST_F(SettingsModels, aPresetIsReappliedWhenItsAmbientLightChanges)
+    {
+        auto &model = makeModel<S>();
+        auto &presets = *static_cast<YarvoQt::SettingsPresetsModel<S> *>(model.presetsModel());
+        auto &preset = presets.presetAt(0);
+        auto &ambient = ambientLight(model);
+        ASSERT_EQ(preset.ambientLightFrequency(), &ambient);
+        const auto presetSettingsFor = [&](int frequency) {
+            ambient.blockSignals(true);
+            const int was = ambient.value();
+            ambient.setValue(frequency);
+            S settings = preset.settings();
+            ambient.setValue(was);
+            ambient.blockSignals(false);
+            return settings.acquisitions().value();
+        };
+        const auto shownAcquisitions = [&] { return model.toApiSettings().acquisitions().value(); };
+
+        model.setAssistedCaptureMethod(SettingsModelBase::Preset);
+        model.setSettingsPreset(0);
+        EXPECT_EQ(model.selectedPresetIndex(), 0);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourcePreset);
+        EXPECT_EQ(shownAcquisitions(), presetSettingsFor(0));
+
+        ambient.setValue(1);
+        EXPECT_EQ(shownAcquisitions(), presetSettingsFor(1));
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourcePreset);
+
+        // An edit makes the settings manual; the preset still follows the ambient light.
+        auto &gain = *qobject_cast<YarvoQt::Settings::DecimalRangeBase *>(acquisitionAt(model, 0)->childNodeOrThrow("gain"));
+        gain.setValue(gain.value() + 1.0);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceManual);
+        acquisitionAt(model, 0)->setEnabled(false);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceManual);
+        ambient.setValue(2);
+        EXPECT_EQ(shownAcquisitions(), presetSettingsFor(2));
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourcePreset);
+
+        // Once another method is chosen, the ambient light no longer loads the preset.
+        model.setAssistedCaptureMethod(SettingsModelBase::CaptureAssistant);
+        EXPECT_EQ(model.selectedPresetIndex(), -1);
+        ambient.setValue(0);
+        EXPECT_EQ(shownAcquisitions(), presetSettingsFor(2));
+        EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
+    }
+
+    TEST_F(SettingsModels, captureAssistantSettingsAreAssistedUntilEdited)
+    {
+        auto &model = makeModel<S>();
+        model.setAssistedCaptureMethod(SettingsModelBase::CaptureAssistant);
+        ambientLight(model).setValue(2);
+        EXPECT_EQ(model.suggestSettingsParameters().ambientLightFrequency().value(),
+                  Yarvo::CaptureAssistant::SuggestSettingsParameters::AmbientLightFrequency::ValueType::hz60);
+
+        model.setSettingsFromCaptureAssistant(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0) }));
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceCaptureAssistant);
+        model.addAcquisition();
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceManual);
+
+        // Resetting in capture-assistant mode resets its configuration too.
+        model.resetToDefaultBasedOnCaptureMethod();
+        EXPECT_EQ(ambientLight(model).value(), 0);
+        EXPECT_EQ(model.assistedCaptureMethod(), SettingsModelBase::CaptureAssistant);
+        EXPECT_EQ(model.numAcquisitions(), 1);
+
+        model.setCaptureMethod(SettingsModelBase::Manual);
+        EXPECT_THROW(model.setSettingsFromCaptureAssistant(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0) })),
+                     Yarvo::Exceptions::Logic);
+    }
+
+    TEST_F(SettingsModels, callsThatTheUiMustNotMakeAreFatalErrors)
+    {
+        auto &model3D = makeModel<S>();
+        auto &model2D = makeModel<S2>();
+        struct Case
+        {
+            std::function<void()> call;
+            QString error;
+        };
+        const std::vector<Case> cases{
+            { [&] { model2D.setProperty("captureMethod", SettingsModelBase::Assisted); },
+              "Tried to set capture method to Assisted, but neither presets nor Capture Assistant is supported" },
+            { [&] { model2D.setAssistedCaptureMethod(SettingsModelBase::Preset); },
+              "Tried to set AssistedCaptureMethod Preset, but presetsModel() is null" },
+            { [&] { model2D.setAssistedCaptureMethod(SettingsModelBase::CaptureAssistant); },
+              "Tried to set AssistedCaptureMethod Capture Assistant, but this settings model does not support it." },
+            { [&] { model2D.setSettingsPreset(0); }, "setSettingsPreset: CaptureMethod is not assisted" },
+            { [&] { QMetaObject::invokeMethod(&model3D, "setSettingsPreset", Q_ARG(int, 0)); },
+              "setSettingsPreset: AssistedCaptureMethod is not preset" },
+            { [&] { model3D.setCaptureMethod(SettingsModelBase::Manual); model3D.setSettingsPreset(0); },
+              "setSettingsPreset: CaptureMethod is not assisted" },
+            { [&] { model3D.cloneAcquisition(nullptr); }, "Failed to convert acquisition to AcquisitionSettingsContainerType*" },
+            { [&] { model3D.cloneAcquisition(acquisitionAt(model2D, 0)); },
+              "Failed to convert acquisition to AcquisitionSettingsContainerType*" },
+        };
+        for(const auto &testCase : cases)
+        {
+            testCase.call();
+            EXPECT_EQ(RecordingApplication::takeFatalErrors(), QStringList{ "Exception: " + testCase.error });
+        }
+        EXPECT_EQ(model2D.captureMethod(), SettingsModelBase::Manual);
+        EXPECT_EQ(model2D.assistedCaptureMethod(), SettingsModelBase::Unselected);
+        EXPECT_EQ(model3D.numAcquisitions(), 1);
+    }
+
+    TEST_F(SettingsModels, the2DModelTakesSeveralAcquisitionsToo)
+    {
+        auto &model = makeModel<S2>();
+        model.addAcquisition();
+        EXPECT_EQ(model.toApiSettings().acquisitions().size(), 2U);
+    }
+
+    TEST_F(SettingsModels, savingWritesTheSettingsOfTheMomentOfTheCall)
+    {
+        auto &model = makeModel<S>();
+        model.setSettings(settingsWith({ acquisition3D(2.83, 0.5, 30000us, 2.0) }));
+        const S atCall = model.toApiSettings();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("saved");
+
+        // Hold the API thread so that the tree changes before the save task runs.
+        std::promise<void> release;
+        auto released = release.get_future().share();
+        wrapper->runInApiThread([released](Yarvo::Camera &) { released.wait(); });
+        model.saveSettingsToFile(QUrl::fromLocalFile(path));
+        model.addAcquisition();
+        brightness(acquisitionAt(model, 0)).setValue(0.9);
+        release.set_value();
+
+        const QString written = path + ".yml";
+        // Written under a temporary name and renamed when complete.
+        for(int i = 0; i < 1000 && !QFileInfo::exists(written); ++i)
+        {
+            std::this_thread::sleep_for(5ms);
+        }
+        ASSERT_TRUE(QFileInfo::exists(written));
+        EXPECT_EQ(S{ written.toStdString() }, atCall);
+    }
+} // namespace
