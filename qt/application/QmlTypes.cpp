@@ -10,6 +10,8 @@
 #include "qt/settings/Acquisition.h"
 #include "qt/settings/Meta.h"
 #include "qt/settings/Node.h"
+#include "qt/settings/SettingsModelBase.h"
+#include "qt/settings/SettingsPresetBase.h"
 #include "qt/treemodel/Node.h"
 #include "qt/views/FrameView2D.h"
 #include "qt/views/FrameView3D.h"
@@ -31,16 +33,19 @@ namespace YarvoQt
         qRegisterMetaType<Camera *>("Camera*");
         qRegisterMetaType<ComputeDevice *>("ComputeDevice*");
         qRegisterMetaType<RangeF>("RangeF");
+        qRegisterMetaType<SettingsModelBase *>("SettingsModelBase*");
         qRegisterMetaType<Settings::Acquisition *>("Settings::Acquisition*");
         qRegisterMetaType<Settings::Meta *>("Meta*");
 
         const char *const module = "com.yarvo";
         qmlRegisterUncreatableType<Camera>(module, 1, 0, "Camera", QString{});
         qmlRegisterUncreatableType<FrameBase>(module, 1, 0, "Frame", QString{});
+        qmlRegisterUncreatableType<SettingsModelBase>(module, 1, 0, "SettingsModel", QString{});
         qmlRegisterUncreatableType<Settings::Node>(module, 1, 0, "SettingsNode", QString{});
         qmlRegisterUncreatableType<Settings::Meta>(module, 1, 0, "SettingsMeta", QString{});
         qmlRegisterUncreatableType<TreeModel::Node>(module, 1, 0, "TreeModelNode", QString{});
         qmlRegisterUncreatableType<InfieldCorrectionModel>(module, 1, 0, "InfieldCorrectionModel", QString{});
+        qmlRegisterUncreatableType<SettingsPresetBase>(module, 1, 0, "SettingsPresetBase", QString{});
         registerViewQmlTypes();
     }
 } // namespace YarvoQt

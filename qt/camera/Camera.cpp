@@ -2,6 +2,7 @@
 
 #include "qt/application/Application.h"
 #include "qt/camera/InfieldCorrectionModel.h"
+#include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView2D.h"
 
 #include "sdk/common/Exception.h"
@@ -73,7 +74,9 @@ namespace YarvoQt
                    const Yarvo::CameraState &state,
                    FrameCallback2D showFrame2D,
                    FrameCallback3D showFrame3D)
-        : ApiWrapper<Yarvo::Camera>{ manager, std::move(camera) }
+        // The settings models ask the camera's limits directly from the GUI thread, through a
+        // handle of their own.
+        : ApiWrapper<Yarvo::Camera>{ manager, Yarvo::Camera{ camera } }
         , m_application{ application }
         , m_manager{ &manager }
         , m_showFrame2D{ std::move(showFrame2D) }
@@ -81,13 +84,22 @@ namespace YarvoQt
         , m_model{ info.get<Yarvo::CameraInfo::Model>().value() }
         , m_modelName{ QString::fromStdString(info.get<Yarvo::CameraInfo::ModelName>().toString()) }
         , m_serialNumber{ QString::fromStdString(info.get<Yarvo::CameraInfo::SerialNumber>().toString()) }
-        , m_captureSettings{ std::make_unique<DefaultCaptureSettings>() }
+        , m_settings2DModel{ new SettingsModel<Yarvo::Settings2D>{ this, camera, *this } }
+        , m_settings3DModel{ new SettingsModel<Yarvo::Settings>{ this, camera, *this } }
         , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this } }
     {
         updateFromApiState(state);
         QObject::connect(m_application, &Application::currentFrameViewChanged, this, &Camera::currentSettingsModelChanged);
         QObject::connect(this, &Camera::currentSettingsModelChanged, this, &Camera::singleAcquisitionLiveModeOnChanged);
         QObject::connect(this, &Camera::captureStatusChanged, this, &Camera::singleAcquisitionLiveModeOnChanged);
+        for(SettingsModelBase *model : { static_cast<SettingsModelBase *>(m_settings2DModel),
+                                         static_cast<SettingsModelBase *>(m_settings3DModel) })
+        {
+            QObject::connect(model,
+                             &SettingsModelBase::numEnabledAcquisitionsChanged,
+                             this,
+                             &Camera::singleAcquisitionLiveModeOnChanged);
+        }
     }
 
     Camera::~Camera() = default;
@@ -102,15 +114,24 @@ namespace YarvoQt
         return currentViewIs2D() ? settings2DModel() : settings3DModel();
     }
 
-    // The editable settings models come later; until then captures use m_captureSettings.
     QObject *Camera::settings2DModel() const
     {
-        return nullptr;
+        return m_settings2DModel;
     }
 
     QObject *Camera::settings3DModel() const
     {
-        return nullptr;
+        return m_settings3DModel;
+    }
+
+    SettingsModel<Yarvo::Settings> &Camera::settings3D() const
+    {
+        return *m_settings3DModel;
+    }
+
+    SettingsModel<Yarvo::Settings2D> &Camera::settings2D() const
+    {
+        return *m_settings2DModel;
     }
 
     QObject *Camera::infieldCalibrationModel() const
@@ -149,9 +170,7 @@ namespace YarvoQt
         {
             return false;
         }
-        const int acquisitions = currentViewIs2D() ? m_captureSettings->numEnabledAcquisitions2D()
-                                                   : m_captureSettings->numEnabledAcquisitions3D();
-        return acquisitions == 1;
+        return qobject_cast<SettingsModelBase *>(settingsModel())->numEnabledAcquisitions() == 1;
     }
 
     bool Camera::findingSuggestedSettings() const
@@ -268,12 +287,6 @@ namespace YarvoQt
         runInApiThread([this](Yarvo::Camera &camera) {
             runInOwnerThread([this, state = camera.state()] { updateFromApiState(state); });
         });
-    }
-
-    void Camera::setCaptureSettingsSource(std::unique_ptr<CaptureSettingsSource> source)
-    {
-        m_captureSettings = std::move(source);
-        emit singleAcquisitionLiveModeOnChanged();
     }
 
     bool Camera::currentViewIs2D() const

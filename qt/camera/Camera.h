@@ -2,7 +2,6 @@
 
 #include "qt/application/ApiWrapper.h"
 #include "qt/application/ApiWrapperPtr.h"
-#include "qt/camera/CaptureSettingsSource.h"
 #include "qt/frames/Frame2D.h"
 #include "qt/frames/Frame3D.h"
 
@@ -28,6 +27,8 @@ namespace YarvoQt
 {
     class Application;
     class InfieldCorrectionModel;
+    template<typename T>
+    class SettingsModel;
 
     /// One discovered camera as QML sees it ("Camera"): its identity, its status machines, and
     /// connect, disconnect, capture and live mode. The SDK camera lives in the camera's API
@@ -150,8 +151,8 @@ namespace YarvoQt
         template<typename T>
         void capture(CaptureOption option, std::function<T(Yarvo::Camera &)> captureFunction);
 
-        /// Replaces where captures take their settings from.
-        void setCaptureSettingsSource(std::unique_ptr<CaptureSettingsSource> source);
+        SettingsModel<Yarvo::Settings> &settings3D() const;
+        SettingsModel<Yarvo::Settings2D> &settings2D() const;
 
     signals:
         void cameraStatusChanged();
@@ -197,7 +198,8 @@ namespace YarvoQt
         CaptureStatus m_captureStatus = Idle;
         InaccessibleReason m_inaccessibleReason = InaccessibleReasonNone;
         bool m_stoppingLiveMode = false;
-        std::unique_ptr<CaptureSettingsSource> m_captureSettings;
+        SettingsModel<Yarvo::Settings2D> *m_settings2DModel;
+        SettingsModel<Yarvo::Settings> *m_settings3DModel;
         InfieldCorrectionModel *m_infieldCalibrationModel;
     };
 } // namespace YarvoQt

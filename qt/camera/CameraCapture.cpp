@@ -4,6 +4,7 @@
 #include "qt/application/Application.h"
 #include "qt/frames/MakeFrames.h"
 #include "qt/frames/QmlBoundary.h"
+#include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView2D.h"
 #include "qt/views/FrameView3D.h"
 
@@ -54,7 +55,7 @@ namespace YarvoQt
             std::optional<Yarvo::Settings2D> settings;
             try
             {
-                settings = m_captureSettings->toApiSettings2D();
+                settings = m_settings2DModel->toApiSettings();
             }
             catch(const std::exception &e)
             {
@@ -68,7 +69,7 @@ namespace YarvoQt
             std::optional<Yarvo::Settings> settings;
             try
             {
-                settings = m_captureSettings->toApiSettings3D();
+                settings = m_settings3DModel->toApiSettings();
             }
             catch(const std::exception &e)
             {

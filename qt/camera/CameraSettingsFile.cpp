@@ -3,6 +3,7 @@
 
 #include "qt/application/Application.h"
 #include "qt/frames/FileSaving.h"
+#include "qt/settings/SettingsModel.h"
 
 #include "sdk/common/Exception.h"
 
@@ -64,17 +65,15 @@ namespace YarvoQt
             const std::string path = toLocal8BitStdString(localFilePathWithExtension(fileUrl, QString{}));
             if(isSettings2DFile(path))
             {
-                runInOwnerThread([this, settings = loadSettings<Yarvo::Settings2D>(path)]() mutable {
-                    m_captureSettings->setSettings(std::move(settings));
-                    emit singleAcquisitionLiveModeOnChanged();
+                runInOwnerThread([this, settings = loadSettings<Yarvo::Settings2D>(path)] {
+                    m_settings2DModel->setSettings(settings);
                     m_application->setCurrentFrameView(m_application->frameView2D());
                 });
             }
             else
             {
-                runInOwnerThread([this, settings = loadSettings<Yarvo::Settings>(path)]() mutable {
-                    m_captureSettings->setSettings(std::move(settings));
-                    emit singleAcquisitionLiveModeOnChanged();
+                runInOwnerThread([this, settings = loadSettings<Yarvo::Settings>(path)] {
+                    m_settings3DModel->setSettings(settings);
                     m_application->setCurrentFrameView(m_application->frameView3D());
                 });
             }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "qt/settings/Node.h"
+#include "qt/settings/NumberLeaf.h"
 
 #include <QVector>
 
 namespace YarvoQt::Settings
 {
     /// A decimal within [min, max]; values outside, and NaN, are dropped without a signal.
-    class DecimalRangeBase : public Leaf
+    class DecimalRangeBase : public BoundedNumberLeaf<double>
     {
         Q_OBJECT
         Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
@@ -18,22 +18,6 @@ namespace YarvoQt::Settings
 
     public:
         DecimalRangeBase(QObject *parent, std::unique_ptr<Meta> meta, double min, double max, double defaultValue);
-
-        double value() const;
-        void setValue(double value);
-        double defaultValue() const;
-        double min() const;
-        double max() const;
-        int decimals() const;
-
-        /// Only when the default lies within the bounds.
-        Q_INVOKABLE void resetToDefault() override;
-
-    private:
-        double m_min;
-        double m_max;
-        double m_value;
-        double m_default;
     };
 
     /// A bounded decimal that QML steps by stepSize.

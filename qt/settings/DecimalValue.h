@@ -1,11 +1,11 @@
 #pragma once
 
-#include "qt/settings/Node.h"
+#include "qt/settings/NumberLeaf.h"
 
 namespace YarvoQt::Settings
 {
     /// A decimal without bounds; writing NaN stores it and always signals.
-    class DecimalValue : public Leaf
+    class DecimalValue : public NumberLeaf<double>
     {
         Q_OBJECT
         Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
@@ -14,16 +14,5 @@ namespace YarvoQt::Settings
 
     public:
         DecimalValue(QObject *parent, std::unique_ptr<Meta> meta, double defaultValue);
-
-        double value() const;
-        void setValue(double value);
-        double defaultValue() const;
-        int decimals() const;
-
-        Q_INVOKABLE void resetToDefault() override;
-
-    private:
-        double m_value;
-        double m_default;
     };
 } // namespace YarvoQt::Settings

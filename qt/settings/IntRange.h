@@ -1,13 +1,13 @@
 #pragma once
 
-#include "qt/settings/Node.h"
+#include "qt/settings/NumberLeaf.h"
 
 #include <QVector>
 
 namespace YarvoQt::Settings
 {
     /// A whole number within [min, max]; values outside are dropped without a signal.
-    class IntRangeBase : public Leaf
+    class IntRangeBase : public BoundedNumberLeaf<int>
     {
         Q_OBJECT
         Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
@@ -18,22 +18,6 @@ namespace YarvoQt::Settings
 
     public:
         IntRangeBase(QObject *parent, std::unique_ptr<Meta> meta, int min, int max, int defaultValue);
-
-        int value() const;
-        void setValue(int value);
-        int defaultValue() const;
-        int min() const;
-        int max() const;
-        int decimals() const;
-
-        /// Only when the default lies within the bounds.
-        Q_INVOKABLE void resetToDefault() override;
-
-    private:
-        int m_min;
-        int m_max;
-        int m_value;
-        int m_default;
     };
 
     /// A bounded whole number that QML steps by stepSize.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "qt/settings/Node.h"
+#include "qt/settings/NumberLeaf.h"
 
 namespace YarvoQt::Settings
 {
     /// A whole number without bounds; QML shows it in the decimal field with no decimals.
-    class IntValue : public Leaf
+    class IntValue : public NumberLeaf<int>
     {
         Q_OBJECT
         Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
@@ -14,16 +14,5 @@ namespace YarvoQt::Settings
 
     public:
         IntValue(QObject *parent, std::unique_ptr<Meta> meta, int defaultValue);
-
-        int value() const;
-        void setValue(int value);
-        int defaultValue() const;
-        int decimals() const;
-
-        Q_INVOKABLE void resetToDefault() override;
-
-    private:
-        int m_value;
-        int m_default;
     };
 } // namespace YarvoQt::Settings

@@ -283,7 +283,9 @@ namespace YarvoQt
     template<typename T>
     void SettingsModel<T>::setSettingsPresetOrThrow(int index)
     {
-        const auto fail = [](const char *why) { throw Yarvo::Exceptions::Logic{ std::string{ "setSettingsPreset: " } + why }; };
+        const auto fail = [](const char *why) {
+            throw Yarvo::Exceptions::Logic{ std::string{ "setSettingsPreset: " } + why };
+        };
         if(captureMethod() != Assisted)
         {
             fail("CaptureMethod is not assisted");

@@ -36,7 +36,8 @@ namespace YarvoQt
     class SettingsModel : public SettingsModelBase
     {
     public:
-        using AcquisitionSettingsContainerType = Settings::SettingsRootContainer<typename T::Acquisition, Settings::Acquisition>;
+        using AcquisitionSettingsContainerType =
+            Settings::SettingsRootContainer<typename T::Acquisition, Settings::Acquisition>;
         using GlobalSettingsContainerType = Settings::SettingsRootContainer<T, Settings::Container>;
 
         /// `camera` answers the quick settings queries on the GUI thread; `apiCamera`, the same

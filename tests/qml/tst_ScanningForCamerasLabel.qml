@@ -15,12 +15,13 @@ Item {
         when: windowShown
 
         function test_dotsCycleAndKeepWidth() {
-            compare(label.numDots, 1);
+            // The cycle may have begun before the test runs: start from its first step.
+            tryCompare(label, "numDots", 1, 3000);
             compare(label.text, "Scanning for connected cameras.<font color='transparent'>..</font>");
             tryCompare(label, "numDots", 2, 1500);
             tryCompare(label, "numDots", 3, 1500);
             compare(label.text, "Scanning for connected cameras...<font color='transparent'></font>");
-            tryCompare(label, "numDots", 1, 1500);
+            tryCompare(label, "numDots", 1, 3000);
         }
 
         function test_stopsWhileHidden() {

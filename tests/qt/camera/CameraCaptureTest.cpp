@@ -1,6 +1,11 @@
 #include "tests/qt/application/ApplicationHarness.h"
 
 #include "qt/camera/Camera.h"
+#include "qt/settings/DecimalValue.h"
+#include "qt/settings/IntRange.h"
+#include "qt/settings/SettingsModel.h"
+
+#include <YarvoSim/Limits.h>
 
 #include <Yarvo/Settings.h>
 #include <Yarvo/Settings2D.h>
@@ -23,16 +28,6 @@ using YarvoTest::simCamera;
 
 namespace
 {
-    /// A settings source whose conversion to the SDK value fails, as edited settings may.
-    class FailingSettings : public YarvoQt::DefaultCaptureSettings
-    {
-    public:
-        Yarvo::Settings toApiSettings3D() const override
-        {
-            throw std::runtime_error{ "Bad edited settings" };
-        }
-    };
-
     /// A connected primary camera, with the frames its views receive counted.
     class CameraCaptureTest : public testing::Test
     {
@@ -167,13 +162,62 @@ namespace
         EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView2D());
     }
 
-    TEST_F(CameraCaptureTest, SettingsThatCannotBeConvertedAreReportedAndEndLiveMode)
+    TEST_F(CameraCaptureTest, ACaptureUsesTheEditedSettings)
+    {
+        auto &model = camera->settings3D();
+        model.addAcquisition();
+        auto *acquisitions = qobject_cast<ObjectModel *>(model.acquisitionsModel());
+        auto *second = qobject_cast<YarvoQt::Settings::Container *>(acquisitions->objects().at(1));
+        auto *exposure = qobject_cast<YarvoQt::Settings::IntRangeBase *>(second->childNodeOrThrow("exposureTime"));
+        exposure->setValue(exposure->value() + 1000);
+        const Yarvo::Settings edited = model.toApiSettings();
+        ASSERT_EQ(edited.acquisitions().size(), 2U);
+
+        camera->capture();
+        ASSERT_TRUE(waitUntilIdle());
+        auto *frame = qobject_cast<YarvoQt::Frame3D *>(harness.application->frameView3D()->currentFrame());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->apiSettings(), edited);
+
+        harness.application->setCurrentFrameView(harness.application->frameView2D());
+        camera->capture();
+        ASSERT_TRUE(waitUntilIdle());
+        auto *frame2D = qobject_cast<YarvoQt::Frame2D *>(harness.application->frameView2D()->currentFrame());
+        ASSERT_NE(frame2D, nullptr);
+        EXPECT_EQ(frame2D->apiSettings(), camera->settings2D().toApiSettings());
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    /// The camera sets no limit on the 3D gamma, so the tree takes values that the SDK refuses.
+    struct UnboundedGamma
+    {
+        UnboundedGamma()
+        {
+            YarvoSim::setUnboundedRange<Yarvo::Settings::Processing::Color::Gamma>("A1");
+        }
+
+        ~UnboundedGamma()
+        {
+            YarvoSim::clearScriptedLimits();
+        }
+    };
+
+    class UnconvertibleSettingsTest
+        : private UnboundedGamma
+        , public CameraCaptureTest
+    {};
+
+    TEST_F(UnconvertibleSettingsTest, SettingsThatCannotBeConvertedAreReportedAndEndLiveMode)
     {
         camera->startLive();
         ASSERT_TRUE(runUntil([this] { return frames3D >= 1; }));
-        camera->setCaptureSettingsSource(std::make_unique<FailingSettings>());
+        auto *global = qobject_cast<YarvoQt::Settings::Container *>(camera->settings3D().globalSettings());
+        auto *gamma = qobject_cast<YarvoQt::Settings::DecimalValue *>(
+            global->childNodeByPathOrThrow({ "processing", "color", "gamma" }));
+        ASSERT_NE(gamma, nullptr);
+        gamma->setValue(5.0);
         ASSERT_TRUE(waitUntilIdle());
-        EXPECT_EQ(harness.errors, QStringList{ "Bad edited settings" });
+        EXPECT_EQ(harness.errors, QStringList{ "Gamma{ 5.000000 } is not in range [0.250000, 1.500000]" });
         EXPECT_FALSE(camera->stoppingLiveMode());
 
         camera->capture();

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <Yarvo/Settings.h>
-#include <Yarvo/settings/Group.h>
+#include <Yarvo/settings/Nodes.h>
 
 #include <string>
-#include <tuple>
 
 namespace Yarvo
 {
@@ -13,109 +12,47 @@ namespace Yarvo
     class Settings2D : public Detail::SettingsTree::Group<Settings2D>
     {
     public:
-        static constexpr const char *name = "Settings2D";
-        static constexpr const char *description = "Settings used when capturing a 2D frame with a Yarvo camera";
+        YARVO_SETTINGS_GROUP(Settings2D, "Settings used when capturing a 2D frame with a Yarvo camera");
 
         /// Settings for one acquisition of a 2D capture.
         class Acquisition : public Detail::SettingsTree::Group<Acquisition>
         {
         public:
-            static constexpr const char *name = "Acquisition";
-            static constexpr const char *description = "Settings for one acquisition";
-
-            class Aperture : public Settings::Acquisition::Aperture
-            {
-            public:
-                using Settings::Acquisition::Aperture::Aperture;
-            };
-
-            class Brightness : public Settings::Acquisition::Brightness
-            {
-            public:
-                using Settings::Acquisition::Brightness::Brightness;
-            };
-
-            class ExposureTime : public Settings::Acquisition::ExposureTime
-            {
-            public:
-                using Settings::Acquisition::ExposureTime::ExposureTime;
-                static constexpr const char *description = "Exposure time for the image";
-            };
-
-            class Gain : public Settings::Acquisition::Gain
-            {
-            public:
-                using Settings::Acquisition::Gain::Gain;
-            };
-
-        private:
-            friend Detail::SettingsTree::GroupAccess;
-            std::tuple<Aperture, Brightness, ExposureTime, Gain> m_members;
+            YARVO_SETTINGS_GROUP(Acquisition, "Settings for one acquisition");
+            YARVO_SETTINGS_SHARED_LEAF(Aperture, Settings::Acquisition::Aperture);
+            YARVO_SETTINGS_SHARED_LEAF(Brightness, Settings::Acquisition::Brightness);
+            YARVO_SETTINGS_SHARED_LEAF_DESCRIBED(ExposureTime, Settings::Acquisition::ExposureTime, "Exposure time for the image");
+            YARVO_SETTINGS_SHARED_LEAF(Gain, Settings::Acquisition::Gain);
+            YARVO_SETTINGS_MEMBERS(Aperture, Brightness, ExposureTime, Gain);
         };
 
-        class Acquisitions : public Detail::SettingsTree::List<Acquisitions, Acquisition>
-        {
-        public:
-            using List::List;
-            static constexpr const char *name = "Acquisitions";
-            static constexpr const char *description = "List of acquisitions used for the capture";
-        };
+        YARVO_SETTINGS_LIST(Acquisitions, Acquisition, "List of acquisitions used for the capture");
 
         class Processing : public Detail::SettingsTree::Group<Processing>
         {
         public:
-            static constexpr const char *name = "Processing";
-            static constexpr const char *description = "Processing related settings";
+            YARVO_SETTINGS_GROUP(Processing, "Processing related settings");
 
             class Color : public Detail::SettingsTree::Group<Color>
             {
             public:
-                static constexpr const char *name = "Color";
-                static constexpr const char *description = "Color settings";
+                YARVO_SETTINGS_GROUP(Color, "Color settings");
 
                 class Balance : public Detail::SettingsTree::Group<Balance>
                 {
                 public:
-                    static constexpr const char *name = "Balance";
-                    static constexpr const char *description = "Color balance settings";
-
-                    class Blue : public Settings::Processing::Color::Balance::Blue
-                    {
-                    public:
-                        using Settings::Processing::Color::Balance::Blue::Blue;
-                    };
-
-                    class Green : public Settings::Processing::Color::Balance::Green
-                    {
-                    public:
-                        using Settings::Processing::Color::Balance::Green::Green;
-                    };
-
-                    class Red : public Settings::Processing::Color::Balance::Red
-                    {
-                    public:
-                        using Settings::Processing::Color::Balance::Red::Red;
-                    };
-
-                private:
-                    friend Detail::SettingsTree::GroupAccess;
-                    std::tuple<Blue, Green, Red> m_members;
+                    YARVO_SETTINGS_GROUP(Balance, "Color balance settings");
+                    YARVO_SETTINGS_SHARED_LEAF(Blue, Settings::Processing::Color::Balance::Blue);
+                    YARVO_SETTINGS_SHARED_LEAF(Green, Settings::Processing::Color::Balance::Green);
+                    YARVO_SETTINGS_SHARED_LEAF(Red, Settings::Processing::Color::Balance::Red);
+                    YARVO_SETTINGS_MEMBERS(Blue, Green, Red);
                 };
 
-                class Gamma : public Settings::Processing::Color::Gamma
-                {
-                public:
-                    using Settings::Processing::Color::Gamma::Gamma;
-                };
-
-            private:
-                friend Detail::SettingsTree::GroupAccess;
-                std::tuple<Balance, Gamma> m_members;
+                YARVO_SETTINGS_SHARED_LEAF(Gamma, Settings::Processing::Color::Gamma);
+                YARVO_SETTINGS_MEMBERS(Balance, Gamma);
             };
 
-        private:
-            friend Detail::SettingsTree::GroupAccess;
-            std::tuple<Color> m_members;
+            YARVO_SETTINGS_MEMBERS(Color);
         };
 
         Settings2D() = default;
@@ -136,8 +73,6 @@ namespace Yarvo
             return get<Acquisitions>();
         }
 
-    private:
-        friend Detail::SettingsTree::GroupAccess;
-        std::tuple<Acquisitions, Processing> m_members;
+        YARVO_SETTINGS_MEMBERS(Acquisitions, Processing);
     };
 } // namespace Yarvo
