@@ -1,0 +1,155 @@
+import QtQuick 2.11
+import QtQuick.Controls 2.4 as QC
+import com.yarvo 1.0
+import "../theme"
+import "../widgets/layout"
+import "/UI/Util.js" as Util
+
+// How to capture and the capture buttons, with their keyboard shortcuts.
+SidePanelSection {
+    id: root
+
+    property QtObject camera: null
+    readonly property QtObject settingsModel: camera ? camera.settingsModel : null
+    readonly property bool cameraConnected: camera !== null && camera.cameraStatus === Camera.Connected
+    readonly property bool capturing: cameraConnected && camera.capturing
+    readonly property bool assistedMode: settingsModel !== null && settingsModel.captureMethod === SettingsModel.Assisted
+    readonly property bool manualMode: !assistedMode
+    readonly property bool captureAssistantMode: assistedMode
+                                                 && settingsModel.assistedCaptureMethod === SettingsModel.CaptureAssistant
+    readonly property bool presetMode: assistedMode && settingsModel.assistedCaptureMethod === SettingsModel.Preset
+    readonly property bool canSuggestSettingsAndCapture: cameraConnected && captureAssistantMode && !capturing
+    readonly property bool canManualCapture: cameraConnected && (manualMode || presetMode) && !capturing
+                                             && settingsModel !== null && settingsModel.capturePossible
+    readonly property bool liveModeOn: cameraConnected && camera.liveModeOn
+
+    function capture() {
+        if (canSuggestSettingsAndCapture || canManualCapture)
+            camera.capture();
+    }
+
+    function suggestSettingsAndCapture() {
+        if (canSuggestSettingsAndCapture)
+            camera.suggestSettingsAndCapture();
+    }
+
+    function startLive() {
+        if (canManualCapture)
+            camera.startLive();
+    }
+
+    function stopLive() {
+        if (liveModeOn)
+            camera.stopLive();
+    }
+
+    headerText: "Capture"
+    headerWidget: SidePanelHeaderTabBar {
+        objectName: "captureModeTabBar"
+        width: 88
+        enabled: !root.capturing
+        currentIndex: yarvo.currentFrameView === yarvo.frameView2D ? 0 : 1
+        model: [["2D", Util.toolTipTextWithShortcut("Capture 2D images", shortcut2D.sequence)],
+                ["3D", Util.toolTipTextWithShortcut("Capture 3D point clouds", shortcut3D.sequence)]]
+        onClicked: yarvo.currentFrameView = currentIndex === 0 ? yarvo.frameView2D : yarvo.frameView3D
+    }
+
+    Shortcut {
+        id: shortcut2D
+        sequence: "Shift+2"
+        enabled: root.visible && !root.capturing
+        onActivated: yarvo.currentFrameView = yarvo.frameView2D
+    }
+    Shortcut {
+        id: shortcut3D
+        sequence: "Shift+3"
+        enabled: root.visible && !root.capturing
+        onActivated: yarvo.currentFrameView = yarvo.frameView3D
+    }
+    Shortcut {
+        id: shortcutCapture
+        sequence: "F5"
+        enabled: root.visible
+        onActivated: root.captureAssistantMode ? root.suggestSettingsAndCapture() : root.capture()
+    }
+    Shortcut {
+        id: shortcutLive
+        sequence: "Shift+F5"
+        enabled: root.visible
+        onActivated: root.liveModeOn ? root.stopLive() : root.startLive()
+    }
+    Shortcut {
+        id: shortcutEscape
+        sequence: "Escape"
+        onActivated: {
+            if (CursorState.owner !== null)
+                CursorState.owner = null;
+            else
+                root.stopLive();
+        }
+    }
+
+    QC.Label {
+        objectName: "noCameraConnected"
+        visible: !root.cameraConnected
+        width: root.columnWidth
+        height: 40
+        text: "No camera connected"
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+
+    Row {
+        objectName: "captureButtons"
+        visible: root.cameraConnected && !root.captureAssistantMode
+        spacing: 8
+
+        Button {
+            objectName: "captureButton"
+            text: "Capture"
+            enabled: root.canManualCapture
+            toolTipText: Util.toolTipTextWithShortcut("Trigger a capture with the specified settings", shortcutCapture.sequence)
+            onClicked: root.capture()
+        }
+        Button {
+            objectName: "liveButton"
+            text: "Live"
+            visible: !root.liveModeOn
+            enabled: root.canManualCapture
+            toolTipText: Util.toolTipTextWithShortcut("Capture continuously with the specified settings", shortcutLive.sequence)
+            onClicked: root.startLive()
+        }
+        Button {
+            objectName: "stopButton"
+            text: "Stop"
+            visible: root.liveModeOn
+            enabled: root.camera !== null && !root.camera.stoppingLiveMode
+            toolTipText: Util.toolTipTextWithShortcut("Stop live capture", shortcutEscape.sequence)
+            onClicked: root.stopLive()
+        }
+    }
+
+    Row {
+        objectName: "captureAssistantButtons"
+        visible: root.cameraConnected && root.captureAssistantMode
+        spacing: 8
+
+        Button {
+            objectName: "analyzeAndCaptureButton"
+            text: "Analyze & Capture"
+            enabled: root.canSuggestSettingsAndCapture
+            toolTipText: Util.toolTipTextWithShortcut(
+                "Analyze the scene using the Capture Assistant and then capture with the suggested settings",
+                shortcutCapture.sequence)
+            onClicked: root.suggestSettingsAndCapture()
+        }
+        Button {
+            objectName: "assistantCaptureButton"
+            text: "Capture"
+            enabled: root.canSuggestSettingsAndCapture
+                     && root.settingsModel.currentSettingsSource === SettingsModel.SourceCaptureAssistant
+            toolTipText: "Capture with current settings"
+            onClicked: root.capture()
+        }
+    }
+}
