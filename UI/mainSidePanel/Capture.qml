@@ -3,6 +3,7 @@ import QtQuick.Controls 2.4 as QC
 import com.yarvo 1.0
 import "../theme"
 import "../widgets/layout"
+import "/UI/Style.js" as Style
 import "/UI/Util.js" as Util
 
 // How to capture and the capture buttons, with their keyboard shortcuts.
@@ -22,6 +23,13 @@ SidePanelSection {
     readonly property bool canManualCapture: cameraConnected && (manualMode || presetMode) && !capturing
                                              && settingsModel !== null && settingsModel.capturePossible
     readonly property bool liveModeOn: cameraConnected && camera.liveModeOn
+    readonly property bool currentSettingsModelSupportsAssistedMethod:
+        cameraConnected && settingsModel !== null && (settingsModel.supportsCaptureAssistant || settingsModel.presetsModel !== null)
+
+    function setCaptureMethod(method) {
+        if (settingsModel !== null)
+            settingsModel.captureMethod = method;
+    }
 
     function capture() {
         if (canSuggestSettingsAndCapture || canManualCapture)
@@ -87,6 +95,27 @@ SidePanelSection {
             else
                 root.stopLive();
         }
+    }
+
+    Shortcut {
+        id: shortcutMethod
+        sequence: "Shift+M"
+        enabled: methodTabBar.visible && !root.capturing
+        onActivated: root.setCaptureMethod(root.manualMode ? SettingsModel.Assisted : SettingsModel.Manual)
+    }
+
+    SidePanelTabBar {
+        id: methodTabBar
+        objectName: "captureMethodTabBar"
+        width: root.columnWidth
+        x: Style.sidePanelHorizontalContentPadding
+        visible: root.currentSettingsModelSupportsAssistedMethod
+        enabled: !root.capturing
+        currentIndex: root.manualMode ? 1 : 0
+        model: [["Assisted", Util.toolTipTextWithShortcut(
+                     "Capture using the Capture Assistant to analyze the scene, or select a preset", shortcutMethod.sequence)],
+                ["Manual", Util.toolTipTextWithShortcut("Capture using manually configured settings", shortcutMethod.sequence)]]
+        onClicked: root.setCaptureMethod(currentIndex === 1 ? SettingsModel.Manual : SettingsModel.Assisted)
     }
 
     QC.Label {

@@ -110,9 +110,31 @@ Item {
             compare(camera.operations, []);
         }
 
+        function test_methodTabsAndShiftM() {
+            var tabs = button("captureMethodTabBar");
+            verify(tabs.visible);
+            compare(tabs.currentIndex, 1);
+            keySequence("Shift+M");
+            compare(camera.settingsModel.captureMethod, SettingsModel.Assisted);
+            compare(tabs.currentIndex, 0);
+            camera.capturing = true;
+            verify(!tabs.enabled);
+            keySequence("Shift+M");
+            compare(camera.settingsModel.captureMethod, SettingsModel.Assisted);
+            camera.capturing = false;
+            mouseClick(tabs.itemAt(1));
+            compare(camera.settingsModel.captureMethod, SettingsModel.Manual);
+            // A model without presets or assistant (2D) has no method choice.
+            camera.settingsModel.supportsCaptureAssistant = false;
+            verify(!tabs.visible);
+        }
+
         function test_viewKeysAndTabsFollowTheFrameView() {
             var tabs = findChild(section, "captureModeTabBar");
             compare(tabs.currentIndex, 1);
+            mouseClick(tabs.itemAt(0));
+            compare(yarvo.currentFrameView, yarvo.frameView2D);
+            yarvo.currentFrameView = yarvo.frameView3D;
             keySequence("Shift+2");
             compare(yarvo.currentFrameView, yarvo.frameView2D);
             compare(tabs.currentIndex, 0);

@@ -10,4 +10,6 @@ QtObject {
     property int assistedCaptureMethod: 0
     property int currentSettingsSource: 2
     property bool capturePossible: true
+    property bool supportsCaptureAssistant: true
+    property QtObject presetsModel: null
 }
