@@ -26,6 +26,25 @@ SidePanelSection {
     readonly property bool currentSettingsModelSupportsAssistedMethod:
         cameraConnected && settingsModel !== null && (settingsModel.supportsCaptureAssistant || settingsModel.presetsModel !== null)
 
+    readonly property bool unselectedMode: assistedMode && settingsModel.assistedCaptureMethod === SettingsModel.Unselected
+    readonly property var presets: settingsModel !== null && settingsModel.presetsModel !== null
+                                   ? settingsModel.presetsModel.presets : []
+    readonly property int captureAssistantIndex: presets.length
+    // A preset edited or replaced since it was applied must be applied again before capturing.
+    readonly property bool presetNeedsApplying: presetMode && settingsModel.currentSettingsSource !== SettingsModel.SourcePreset
+
+    // The entry of the preset box at index: a preset, or the capture assistant last.
+    function applyAssistedEntry(index) {
+        if (index === captureAssistantIndex) {
+            settingsModel.assistedCaptureMethod = SettingsModel.CaptureAssistant;
+        } else if (index < captureAssistantIndex) {
+            settingsModel.assistedCaptureMethod = SettingsModel.Preset;
+            settingsModel.setSettingsPreset(index);
+        } else {
+            studio.fatalError("Automatic capture is not last in list");
+        }
+    }
+
     function setCaptureMethod(method) {
         if (settingsModel !== null)
             settingsModel.captureMethod = method;
@@ -118,8 +137,25 @@ SidePanelSection {
         onClicked: root.setCaptureMethod(currentIndex === 1 ? SettingsModel.Manual : SettingsModel.Assisted)
     }
 
+    ComboBox {
+        id: presetBox
+        objectName: "presetComboBox"
+        x: Style.sidePanelHorizontalContentPadding
+        width: root.columnWidth
+        visible: root.cameraConnected && root.assistedMode
+        enabled: !root.capturing
+        model: root.presets.map(function(preset) { return preset.category + ": " + preset.label; })
+                   .concat(["Auto (Scene analysis)"])
+        currentIndex: root.captureAssistantMode ? root.captureAssistantIndex
+                    : root.unselectedMode || root.settingsModel === null || root.settingsModel.selectedPresetIndex < 0 ? 0
+                    : root.settingsModel.selectedPresetIndex
+        displayText: root.unselectedMode ? "Please select a preset..." : currentText
+        onActivated: root.applyAssistedEntry(index)
+    }
+
     QC.Label {
         objectName: "noCameraConnected"
+        x: Style.sidePanelHorizontalContentPadding
         visible: !root.cameraConnected
         width: root.columnWidth
         height: 40
@@ -130,12 +166,22 @@ SidePanelSection {
 
     Row {
         objectName: "captureButtons"
+        x: Style.sidePanelHorizontalContentPadding
         visible: root.cameraConnected && !root.captureAssistantMode
         spacing: 8
 
         Button {
+            objectName: "applyPresetButton"
+            text: "Apply Preset"
+            visible: root.presetNeedsApplying
+            enabled: !root.capturing
+            onClicked: root.applyAssistedEntry(presetBox.currentIndex)
+        }
+
+        Button {
             objectName: "captureButton"
             text: "Capture"
+            visible: !root.presetNeedsApplying
             enabled: root.canManualCapture
             toolTipText: Util.toolTipTextWithShortcut("Trigger a capture with the specified settings", shortcutCapture.sequence)
             onClicked: root.capture()
@@ -143,7 +189,7 @@ SidePanelSection {
         Button {
             objectName: "liveButton"
             text: "Live"
-            visible: !root.liveModeOn
+            visible: !root.liveModeOn && !root.presetNeedsApplying
             enabled: root.canManualCapture
             toolTipText: Util.toolTipTextWithShortcut("Capture continuously with the specified settings", shortcutLive.sequence)
             onClicked: root.startLive()
@@ -151,7 +197,7 @@ SidePanelSection {
         Button {
             objectName: "stopButton"
             text: "Stop"
-            visible: root.liveModeOn
+            visible: root.liveModeOn && !root.presetNeedsApplying
             enabled: root.camera !== null && !root.camera.stoppingLiveMode
             toolTipText: Util.toolTipTextWithShortcut("Stop live capture", shortcutEscape.sequence)
             onClicked: root.stopLive()
@@ -160,6 +206,7 @@ SidePanelSection {
 
     Row {
         objectName: "captureAssistantButtons"
+        x: Style.sidePanelHorizontalContentPadding
         visible: root.cameraConnected && root.captureAssistantMode
         spacing: 8
 

@@ -25,6 +25,22 @@ Item {
     }
 
     Component {
+        id: presetsComponent
+        QtObject {
+            property var presets: [
+                { category: "Inside", label: "Consumer Goods" },
+                { category: "Outside", label: "Parcels" }
+            ]
+        }
+    }
+
+    // As a user's choice in the box.
+    function applyEntry(box, index) {
+        box.currentIndex = index;
+        box.activated(index);
+    }
+
+    Component {
         id: sectionComponent
         Capture {}
     }
@@ -45,6 +61,12 @@ Item {
             });
             section = createTemporaryObject(sectionComponent, root, { camera: camera });
             section.forceActiveFocus();
+        }
+
+        // As a click on a tab: the bar moves to it and reports the click.
+        function clickTab(bar, index) {
+            bar.currentIndex = index;
+            bar.clicked();
         }
 
         function button(name) {
@@ -96,7 +118,7 @@ Item {
             keyClick(Qt.Key_F5);
             compare(camera.operations, ["suggest"]);
             camera.settingsModel.currentSettingsSource = SettingsModel.SourceCaptureAssistant;
-            mouseClick(button("assistantCaptureButton"));
+            button("assistantCaptureButton").clicked();
             compare(camera.operations, ["suggest", "capture"]);
         }
 
@@ -122,17 +144,45 @@ Item {
             keySequence("Shift+M");
             compare(camera.settingsModel.captureMethod, SettingsModel.Assisted);
             camera.capturing = false;
-            mouseClick(tabs.itemAt(1));
+            clickTab(tabs, 1);
             compare(camera.settingsModel.captureMethod, SettingsModel.Manual);
             // A model without presets or assistant (2D) has no method choice.
             camera.settingsModel.supportsCaptureAssistant = false;
             verify(!tabs.visible);
         }
 
+        function test_presetBox() {
+            var model = camera.settingsModel;
+            model.presetsModel = presetsComponent.createObject(model);
+            model.captureMethod = SettingsModel.Assisted;
+            var box = button("presetComboBox");
+            verify(box.visible);
+            compare(box.count, 3);
+            compare(box.displayText, "Please select a preset...");
+            compare(box.textAt(0), "Inside: Consumer Goods");
+            compare(box.textAt(2), "Auto (Scene analysis)");
+
+            root.applyEntry(box, 1);
+            compare(model.assistedCaptureMethod, SettingsModel.Preset);
+            compare(model.appliedPresets, [1]);
+            compare(box.currentIndex, 1);
+            verify(button("captureButton").visible);
+            // Edited since: the preset must be applied again before capturing.
+            model.currentSettingsSource = SettingsModel.SourceManual;
+            verify(!button("captureButton").visible);
+            button("applyPresetButton").clicked();
+            compare(model.appliedPresets, [1, 1]);
+
+            root.applyEntry(box, 2);
+            compare(model.assistedCaptureMethod, SettingsModel.CaptureAssistant);
+            compare(box.currentIndex, 2);
+            verify(button("captureAssistantButtons").visible);
+        }
+
         function test_viewKeysAndTabsFollowTheFrameView() {
             var tabs = findChild(section, "captureModeTabBar");
             compare(tabs.currentIndex, 1);
-            mouseClick(tabs.itemAt(0));
+            clickTab(tabs, 0);
             compare(yarvo.currentFrameView, yarvo.frameView2D);
             yarvo.currentFrameView = yarvo.frameView3D;
             keySequence("Shift+2");

@@ -12,4 +12,12 @@ QtObject {
     property bool capturePossible: true
     property bool supportsCaptureAssistant: true
     property QtObject presetsModel: null
+    property int selectedPresetIndex: -1
+    property var appliedPresets: []
+
+    function setSettingsPreset(index) {
+        appliedPresets = appliedPresets.concat([index]);
+        selectedPresetIndex = index;
+        currentSettingsSource = 1;
+    }
 }
