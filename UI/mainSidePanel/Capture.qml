@@ -3,7 +3,6 @@ import QtQuick.Controls 2.4 as QC
 import com.yarvo 1.0
 import "../theme"
 import "../widgets/layout"
-import "/UI/Style.js" as Style
 import "/UI/Util.js" as Util
 
 // How to capture and the capture buttons, with their keyboard shortcuts.
@@ -127,7 +126,6 @@ SidePanelSection {
         id: methodTabBar
         objectName: "captureMethodTabBar"
         width: root.columnWidth
-        x: Style.sidePanelHorizontalContentPadding
         visible: root.currentSettingsModelSupportsAssistedMethod
         enabled: !root.capturing
         currentIndex: root.manualMode ? 1 : 0
@@ -140,7 +138,6 @@ SidePanelSection {
     ComboBox {
         id: presetBox
         objectName: "presetComboBox"
-        x: Style.sidePanelHorizontalContentPadding
         width: root.columnWidth
         visible: root.cameraConnected && root.assistedMode
         enabled: !root.capturing
@@ -155,7 +152,6 @@ SidePanelSection {
 
     QC.Label {
         objectName: "noCameraConnected"
-        x: Style.sidePanelHorizontalContentPadding
         visible: !root.cameraConnected
         width: root.columnWidth
         height: 40
@@ -166,7 +162,6 @@ SidePanelSection {
 
     Row {
         objectName: "captureButtons"
-        x: Style.sidePanelHorizontalContentPadding
         visible: root.cameraConnected && !root.captureAssistantMode
         spacing: 8
 
@@ -206,7 +201,6 @@ SidePanelSection {
 
     Row {
         objectName: "captureAssistantButtons"
-        x: Style.sidePanelHorizontalContentPadding
         visible: root.cameraConnected && root.captureAssistantMode
         spacing: 8
 
