@@ -2,6 +2,7 @@ import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
 import com.yarvo 1.0
 import "../theme"
+import "../widgets"
 import "../widgets/layout"
 import "/UI/Util.js" as Util
 
@@ -196,6 +197,23 @@ SidePanelSection {
             enabled: root.camera !== null && !root.camera.stoppingLiveMode
             toolTipText: Util.toolTipTextWithShortcut("Stop live capture", shortcutEscape.sequence)
             onClicked: root.stopLive()
+        }
+    }
+
+    Column {
+        objectName: "captureAssistantConfig"
+        width: root.columnWidth
+        spacing: 6
+        visible: root.cameraConnected && root.captureAssistantMode && root.settingsModel.captureAssistantConfigModel !== null
+
+        QC.Label {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: "Analyze the scene and get a capture with suggested settings."
+        }
+
+        ColumnSettingsTree {
+            model: parent.visible ? root.settingsModel.captureAssistantConfigModel.childNodes : []
         }
     }
 

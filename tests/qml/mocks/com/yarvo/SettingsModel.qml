@@ -12,6 +12,7 @@ QtObject {
     property bool capturePossible: true
     property bool supportsCaptureAssistant: true
     property QtObject presetsModel: null
+    property QtObject captureAssistantConfigModel: null
     property int selectedPresetIndex: -1
     property var appliedPresets: []
 
