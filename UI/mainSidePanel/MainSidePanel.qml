@@ -60,12 +60,13 @@ SidePanel {
                     { title: "Options", path: ["experimental"], collapsed: false, name: "optionsSection" },
                     { title: "Sampling", path: ["sampling"], collapsed: false, name: "samplingSection" },
                     { title: "Region Of Interest", path: ["regionOfInterest"], collapsed: true, name: "regionOfInterestSection" },
-                    { title: "Filters", path: ["processing", "filters"], collapsed: false, name: "filtersSection" },
-                    { title: "Color", path: ["processing", "color"], collapsed: true, name: "colorSection" },
+                    { title: "Filters", path: ["processing", "filters"], collapsed: false, name: "filtersSection", collapsesOnNewSource: true },
+                    { title: "Color", path: ["processing", "color"], collapsed: true, name: "colorSection", collapsesOnNewSource: true },
                     { title: "Diagnostics", path: ["diagnostics"], collapsed: true, name: "diagnosticsSection" }
                 ]
 
                 CaptureGlobalSettings {
+                    id: section
                     objectName: modelData.name
                     headerText: modelData.title
                     collapsed: modelData.collapsed
@@ -74,6 +75,15 @@ SidePanel {
                     manualMode: capturePanel.manualMode
                     capturing: capturePanel.capturing
                     capturingSingleAcquisitionLiveMode: capturePanel.capturingSingleAcquisitionLiveMode
+
+                    // Settings from a preset or the assistant start with these groups closed.
+                    Connections {
+                        target: modelData.collapsesOnNewSource === true ? capturePanel.settingsModel : null
+                        function onCurrentSettingsSourceChanged() {
+                            if (capturePanel.settingsModel.currentSettingsSource !== SettingsModel.SourceManual)
+                                section.collapse();
+                        }
+                    }
                 }
             }
         }
