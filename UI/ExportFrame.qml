@@ -1,12 +1,8 @@
 import QtQuick 2.11
 
 SaveFileDialog {
-    readonly property QtObject frame: yarvo.currentFrameView ? yarvo.currentFrameView.currentFrame : null
-
     title: "Export"
+    frameView: yarvo.currentFrameView
     nameFilters: frame ? frame.exportFrameNameFilters() : []
-    onAccepted: {
-        if (frame)
-            frame.save(fileUrl, selectedNameFilter);
-    }
+    onAccepted: withFrame(function(frame) { frame.save(fileUrl, selectedNameFilter); })
 }

@@ -2,10 +2,27 @@ import QtQuick 2.11
 import QtQuick.Dialogs 1.3
 
 // Non-modal, starts in the home folder, and reopens with the name filter the user picked last.
+// A frame dialog names the view whose frame it acts on: that frame is taken when the dialog
+// opens, so a capture or an open meanwhile cannot change what gets saved.
 FileDialog {
     id: dialog
 
     property string userSelectedNameFilter: ""
+    property var frameView: null
+    property QtObject frame: null
+    property bool frameWasBound: false
+
+    // A failure to show in the error popup.
+    signal failed(string message)
+
+    // Runs action with the frame taken at opening, or reports why there is none.
+    function withFrame(action) {
+        if (frame !== null)
+            action(frame);
+        else
+            failed(frameWasBound ? "The frame shown when the dialog was opened is no longer available. Nothing was saved."
+                                 : "There is no frame to save.");
+    }
 
     modality: Qt.NonModal
     folder: shortcuts.home
@@ -15,7 +32,11 @@ FileDialog {
             userSelectedNameFilter = selectedNameFilter;
     }
     onVisibleChanged: {
-        if (visible && userSelectedNameFilter !== "")
+        if (!visible)
+            return;
+        frame = frameView ? frameView.currentFrame : null;
+        frameWasBound = frame !== null;
+        if (userSelectedNameFilter !== "")
             selectNameFilter(userSelectedNameFilter);
     }
 }

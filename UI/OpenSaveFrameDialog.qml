@@ -3,14 +3,12 @@ import QtQuick 2.11
 FileDialogBase {
     title: selectExisting ? "Open" : "Save"
     nameFilters: ["Yarvo Data File (*.ydf)"]
+    frameView: selectExisting ? null : yarvo.currentFrameView
 
     onAccepted: {
-        if (selectExisting) {
+        if (selectExisting)
             studio.openFile(fileUrl);
-        } else {
-            var frame = yarvo.currentFrameView ? yarvo.currentFrameView.currentFrame : null;
-            if (frame)
-                frame.save(fileUrl, selectedNameFilter);
-        }
+        else
+            withFrame(function(frame) { frame.save(fileUrl, selectedNameFilter); });
     }
 }

@@ -1,12 +1,8 @@
 import QtQuick 2.11
 
 SaveFileDialog {
-    readonly property QtObject frame: yarvo.currentFrameView ? yarvo.currentFrameView.currentFrame : null
-
     title: "Save Color Image"
+    frameView: yarvo.currentFrameView
     nameFilters: frame ? frame.saveColorImageNameFilters() : []
-    onAccepted: {
-        if (frame)
-            frame.saveColorImage(fileUrl, selectedNameFilter);
-    }
+    onAccepted: withFrame(function(frame) { frame.saveColorImage(fileUrl, selectedNameFilter); })
 }

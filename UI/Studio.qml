@@ -17,6 +17,7 @@ QC.ApplicationWindow {
     readonly property QtObject primaryCamera: yarvo.primaryCamera
     readonly property bool fileDialogOpen: openSaveFrameDialog.visible
                                            || (exportDialogLoader.item !== null && exportDialogLoader.item.dialog.visible)
+                                           || (colorImageDialogLoader.item !== null && colorImageDialogLoader.item.dialog.visible)
                                            || (settingsDialogLoader.item !== null && settingsDialogLoader.item.dialog.visible)
     readonly property bool allowOpenAndSaveFiles: !fileDialogOpen && !(primaryCamera !== null && primaryCamera.capturing)
     readonly property bool updateAvailable: studio.softwareUpdate.status === SoftwareUpdate.UpdateAvailable
@@ -332,26 +333,37 @@ QC.ApplicationWindow {
 
     OpenSaveFrameDialog {
         id: openSaveFrameDialog
+        objectName: "openSaveFrameDialog"
+        onFailed: window.showError(message)
     }
 
     Loader {
         id: exportDialogLoader
-        active: window.currentFrame !== null && window.currentFrame.canExport
+        // An open dialog stays while the frame it was opened for is replaced.
+        property bool dialogOpen: false
+        active: (window.currentFrame !== null && window.currentFrame.canExport) || dialogOpen
         sourceComponent: Item {
             property alias dialog: exportDialog
             ExportFrame {
                 id: exportDialog
+                objectName: "exportFrameDialog"
+                onFailed: window.showError(message)
+                onVisibleChanged: exportDialogLoader.dialogOpen = visible
             }
         }
     }
 
     Loader {
         id: colorImageDialogLoader
-        active: window.currentFrame !== null
+        property bool dialogOpen: false
+        active: window.currentFrame !== null || dialogOpen
         sourceComponent: Item {
             property alias dialog: colorImageDialog
             SaveColorImage {
                 id: colorImageDialog
+                objectName: "saveColorImageDialog"
+                onFailed: window.showError(message)
+                onVisibleChanged: colorImageDialogLoader.dialogOpen = visible
             }
         }
     }

@@ -136,6 +136,12 @@ namespace YarvoQt
         Q_INVOKABLE void stopLive();
         /// Imports a settings file (".yml"): 2D settings when its root has "Settings2D", else 3D.
         Q_INVOKABLE void loadSettingsFromFile(const QUrl &fileUrl);
+        /// Takes a 2D or 3D frame's settings into the matching model, after every queued API task.
+        Q_INVOKABLE void setSettingsFromFrame(YarvoQt::FrameBase *frame);
+        /// Asks the capture assistant for 3D settings, captures with them and keeps them.
+        Q_INVOKABLE void suggestSettingsAndCapture();
+        /// Installs the SDK's firmware, reporting progress, and then connects.
+        Q_INVOKABLE void updateFirmware();
 
         /// GUI thread. Applies an SDK state from discovery or a refresh.
         void updateFromApiState(const Yarvo::CameraState &state);

@@ -1,8 +1,9 @@
-// Importing a settings file into Camera.
+// Importing settings into Camera, from files and from frames.
 #include "qt/camera/Camera.h"
 
 #include "qt/application/Application.h"
 #include "qt/frames/FileSaving.h"
+#include "qt/frames/QmlBoundary.h"
 #include "qt/settings/SettingsModel.h"
 
 #include "sdk/common/Exception.h"
@@ -76,6 +77,37 @@ namespace YarvoQt
                     m_settings3DModel->setSettings(settings);
                     m_application->setCurrentFrameView(m_application->frameView3D());
                 });
+            }
+        });
+    }
+
+    void Camera::setSettingsFromFrame(FrameBase *frame)
+    {
+        // The panels offer this only for frames with settings: anything else is a fault of the program.
+        callFromQml([&] {
+            // The empty API task puts the change behind every task queued before it.
+            if(auto *frame2D = qobject_cast<Frame2D *>(frame))
+            {
+                runInApiThread([this, settings = frame2D->apiSettings()](Yarvo::Camera &) {
+                    runInOwnerThread([this, settings] {
+                        m_settings2DModel->setSettings(settings);
+                        m_application->setCurrentFrameView(m_application->frameView2D());
+                    });
+                });
+            }
+            else if(auto *frame3D = qobject_cast<Frame3D *>(frame))
+            {
+                runInApiThread([this, settings = frame3D->apiSettings()](Yarvo::Camera &) {
+                    runInOwnerThread([this, settings] {
+                        m_settings3DModel->setSettings(settings);
+                        m_application->setCurrentFrameView(m_application->frameView3D());
+                    });
+                });
+            }
+            else
+            {
+                const char *className = frame == nullptr ? "nullptr" : frame->metaObject()->className();
+                throw Yarvo::Exceptions::Logic{ std::string{ "setSettingsFromFrame" } + " Unhandled object: " + className };
             }
         });
     }

@@ -32,10 +32,16 @@ QtObject {
     property int connectCalls: 0
     property int disconnectCalls: 0
     property int updateFirmwareCalls: 0
+    property bool stoppingLiveMode: false
+    property var operations: []
 
     signal firmwareUpdateProgress(real progressPercentage, string updateStageDescription)
 
     function connect() { ++connectCalls; }
     function disconnect() { ++disconnectCalls; }
     function updateFirmware() { ++updateFirmwareCalls; }
+    function capture() { operations = operations.concat(["capture"]); }
+    function suggestSettingsAndCapture() { operations = operations.concat(["suggest"]); }
+    function startLive() { operations = operations.concat(["startLive"]); }
+    function stopLive() { operations = operations.concat(["stopLive"]); }
 }

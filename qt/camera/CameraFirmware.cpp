@@ -1,0 +1,29 @@
+// Updating a camera's firmware.
+#include "qt/camera/Camera.h"
+
+#include <Yarvo/Firmware.h>
+
+namespace YarvoQt
+{
+    void Camera::updateFirmware()
+    {
+        setCameraStatus(FirmwareUpdateInProgress);
+        runInApiThread([this](Yarvo::Camera &camera) {
+            try
+            {
+                // The SDK reports on this thread; each report only posts, so they reach QML in order.
+                Yarvo::Firmware::update(camera, [this](double percentage, const std::string &stage) {
+                    runInOwnerThread([this, percentage, stage = QString::fromStdString(stage)] {
+                        emit firmwareUpdateProgress(static_cast<float>(percentage), stage);
+                    });
+                });
+            }
+            catch(...)
+            {
+                runInOwnerThread([this] { setCameraStatus(Available); });
+                throw;
+            }
+            runInOwnerThread([this] { connect(); });
+        });
+    }
+} // namespace YarvoQt
