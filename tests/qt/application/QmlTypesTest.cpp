@@ -1,27 +1,15 @@
 #include "qt/application/QmlTypes.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "tests/support/QmlSnippet.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace
 {
     TEST(QmlTypes, ModuleOffersTheEnumerationsAndSingletonsQmlUses)
     {
         YarvoQt::registerQmlTypes();
-        QQmlEngine engine;
-        QStringList warnings;
-        QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError> &errors) {
-            for(const auto &error : errors)
-            {
-                warnings << error.toString();
-            }
-        });
-        QQmlComponent component{ &engine };
-        component.setData("import QtQml 2.15\n"
+        const YarvoTest::QmlSnippet snippet{ "import QtQml 2.15\n"
                           "import com.yarvo 1.0\n"
                           "QtObject {\n"
                           "    property int disappeared: Camera.Disappeared\n"
@@ -31,10 +19,9 @@ namespace
                           "    property int saveFail: InfieldCorrectionModel.SaveFail\n"
                           "    property bool noOwner: CursorState.owner === null\n"
                           "    property bool glsl: GLSLFunctions.jet().length > 0\n"
-                          "}\n",
-                          QUrl{ "qrc:/QmlTypesTest.qml" });
-        const std::unique_ptr<QObject> object{ component.create() };
-        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+                          "}\n" };
+        const auto &object = snippet.object;
+        ASSERT_NE(object, nullptr) << snippet.component.errorString().toStdString();
         EXPECT_EQ(object->property("disappeared").toInt(), 8);
         EXPECT_EQ(object->property("live").toInt(), 2);
         EXPECT_EQ(object->property("reason").toInt(), 4);
@@ -42,7 +29,7 @@ namespace
         EXPECT_EQ(object->property("saveFail").toInt(), 9);
         EXPECT_TRUE(object->property("noOwner").toBool());
         EXPECT_TRUE(object->property("glsl").toBool());
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        EXPECT_TRUE(snippet.warnings.isEmpty()) << snippet.warnings.join('\n').toStdString();
         EXPECT_NE(QMetaType::type("Camera*"), QMetaType::UnknownType);
         EXPECT_NE(QMetaType::type("RangeF"), QMetaType::UnknownType);
         EXPECT_NE(QMetaType::type("FrameViewBase*"), QMetaType::UnknownType);
