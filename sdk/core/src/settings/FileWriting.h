@@ -5,8 +5,8 @@
 
 namespace Yarvo::Detail
 {
-    /// Writes the content to a new file beside the target, flushes it to disk and renames it over the
-    /// target, so a failure never leaves a partial file under the target's name.
+    /// Writes the content through saveAtomically: a failure never leaves a partial file under the
+    /// target's name.
     void writeFileAtomically(const std::string &path, const std::string &content);
 
     /// The whole content of a file of at most maxSize bytes.

@@ -1,5 +1,6 @@
 #include "sdk/core/src/settings/SettingsYaml.h"
 
+#include "sdk/common/Exception.h"
 #include "sdk/core/src/settings/FileWriting.h"
 
 #include <Yarvo/Settings.h>
@@ -406,7 +407,8 @@ namespace Yarvo::Detail::SettingsTree
         }
         catch(const std::exception &e)
         {
-            throw std::runtime_error{ fmt::format("Failed to save settings to \"{}\": {}", path, e.what()) };
+            // The text of the whole chain, so the reason of a failed write is kept.
+            throw std::runtime_error{ fmt::format("Failed to save settings to \"{}\": {}", path, Yarvo::toString(e)) };
         }
     }
 
