@@ -61,6 +61,8 @@ Item {
             });
             section = createTemporaryObject(sectionComponent, root, { camera: camera });
             section.forceActiveFocus();
+            // Shortcuts reach only the active window; on a loaded machine activation can lag the show.
+            tryVerify(function() { return Qt.application.state === Qt.ApplicationActive; }, 5000);
         }
 
         // As a click on a tab: the bar moves to it and reports the click.
