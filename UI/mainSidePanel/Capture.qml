@@ -33,6 +33,9 @@ SidePanelSection {
     // A preset edited or replaced since it was applied must be applied again before capturing.
     readonly property bool presetNeedsApplying: presetMode && settingsModel.currentSettingsSource !== SettingsModel.SourcePreset
 
+    signal expandAll()
+    signal collapseAll()
+
     // The entry of the preset box at index: a preset, or the capture assistant last.
     function applyAssistedEntry(index) {
         if (index === captureAssistantIndex) {
@@ -79,6 +82,28 @@ SidePanelSection {
         model: [["2D", Util.toolTipTextWithShortcut("Capture 2D images", shortcut2D.sequence)],
                 ["3D", Util.toolTipTextWithShortcut("Capture 3D point clouds", shortcut3D.sequence)]]
         onClicked: yarvo.currentFrameView = currentIndex === 0 ? yarvo.frameView2D : yarvo.frameView3D
+    }
+
+    headerMenu: Component {
+        SidePanelMoreMenu {
+            PanelMenuMenuItem {
+                objectName: "expandAllMenuItem"
+                text: "Expand all acquisitions"
+                onTriggered: root.expandAll()
+            }
+            PanelMenuMenuItem {
+                objectName: "collapseAllMenuItem"
+                text: "Collapse all acquisitions"
+                onTriggered: root.collapseAll()
+            }
+            MenuSeparator {}
+            PanelMenuMenuItem {
+                objectName: "resetSettingsMenuItem"
+                text: "Reset settings to default"
+                enabled: !root.capturing && root.settingsModel !== null
+                onTriggered: root.settingsModel.resetToDefaultBasedOnCaptureMethod()
+            }
+        }
     }
 
     Shortcut {
@@ -149,6 +174,17 @@ SidePanelSection {
                     : root.settingsModel.selectedPresetIndex
         displayText: root.unselectedMode ? "Please select a preset..." : currentText
         onActivated: root.applyAssistedEntry(index)
+    }
+
+    // The ambient-light frequency the chosen preset is made for; the assistant entry has none.
+    ColumnSettingsTree {
+        objectName: "presetAmbientLightFrequency"
+        readonly property var frequency: presetBox.visible && !root.unselectedMode
+                                         && presetBox.currentIndex < root.presets.length
+                                         ? root.presets[presetBox.currentIndex].ambientLightFrequency : null
+        width: root.columnWidth
+        visible: !!frequency
+        model: visible ? [frequency] : []
     }
 
     QC.Label {

@@ -51,6 +51,7 @@ SidePanel {
             width: parent ? parent.width : 0
 
             Capture {
+                id: captureSection
                 objectName: "captureSection"
                 camera: capturePanel.camera
             }
@@ -58,12 +59,57 @@ SidePanel {
             Repeater {
                 model: [
                     { title: "Options", path: ["experimental"], collapsed: false, name: "optionsSection" },
-                    { title: "Sampling", path: ["sampling"], collapsed: false, name: "samplingSection" },
-                    { title: "Region Of Interest", path: ["regionOfInterest"], collapsed: true, name: "regionOfInterestSection" },
+                    { title: "Sampling", path: ["sampling"], collapsed: false, name: "samplingSection" }
+                ]
+                delegate: globalSettingsSection
+            }
+
+            Repeater {
+                model: capturePanel.settingsModel !== null ? capturePanel.settingsModel.acquisitionsModel : null
+
+                CaptureAcquisition {
+                    id: acquisitionSection
+                    objectName: "acquisitionSection" + (index + 1)
+                    visible: capturePanel.showSettingSections
+                    settingsModel: capturePanel.settingsModel
+                    acquisition: model.object
+                    settingsIndex: index
+                    manualMode: capturePanel.manualMode
+                    capturing: capturePanel.capturing
+                    capturingSingleAcquisitionLiveMode: capturePanel.capturingSingleAcquisitionLiveMode
+
+                    Connections {
+                        target: captureSection
+                        function onExpandAll() {
+                            acquisitionSection.expand();
+                        }
+                        function onCollapseAll() {
+                            acquisitionSection.collapse();
+                        }
+                    }
+                }
+            }
+
+            AddCaptureAcquisition {
+                objectName: "addCaptureAcquisition"
+                visible: capturePanel.showSettingSections && capturePanel.manualMode
+                         && capturePanel.settingsModel.supportsMultipleAcquisitions
+                settingsModel: capturePanel.settingsModel
+                capturing: capturePanel.capturing
+            }
+
+            Repeater {
+                model: [
+                    { title: "Region Of Interest", path: ["regionOfInterest"], collapsed: true, name: "regionOfInterestSection", alwaysShown: true },
                     { title: "Filters", path: ["processing", "filters"], collapsed: false, name: "filtersSection", collapsesOnNewSource: true },
                     { title: "Color", path: ["processing", "color"], collapsed: true, name: "colorSection", collapsesOnNewSource: true },
-                    { title: "Diagnostics", path: ["diagnostics"], collapsed: true, name: "diagnosticsSection" }
+                    { title: "Diagnostics", path: ["diagnostics"], collapsed: true, name: "diagnosticsSection", alwaysShown: true }
                 ]
+                delegate: globalSettingsSection
+            }
+
+            Component {
+                id: globalSettingsSection
 
                 CaptureGlobalSettings {
                     id: section
@@ -71,7 +117,7 @@ SidePanel {
                     headerText: modelData.title
                     collapsed: modelData.collapsed
                     model: capturePanel.node(modelData.path)
-                    visible: capturePanel.showSettingSections && model !== null
+                    visible: (capturePanel.showSettingSections || modelData.alwaysShown === true) && model !== null
                     manualMode: capturePanel.manualMode
                     capturing: capturePanel.capturing
                     capturingSingleAcquisitionLiveMode: capturePanel.capturingSingleAcquisitionLiveMode

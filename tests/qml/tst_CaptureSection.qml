@@ -28,9 +28,18 @@ Item {
         id: presetsComponent
         QtObject {
             property var presets: [
-                { category: "Inside", label: "Consumer Goods" },
-                { category: "Outside", label: "Parcels" }
+                { category: "Inside", label: "Consumer Goods", ambientLightFrequency: frequencyNode },
+                { category: "Outside", label: "Parcels", ambientLightFrequency: frequencyNode }
             ]
+            property QtObject frequencyNode: QtObject {
+                property int settingType: SettingsNode.Bool
+                property QtObject meta: QtObject {
+                    property string label: "Ambient Light Adaptation"
+                    property string description: ""
+                    property int mutabilityWhileCapturing: SettingsMeta.Mutable
+                }
+                property bool value: false
+            }
         }
     }
 
@@ -161,6 +170,8 @@ Item {
             verify(box.visible);
             compare(box.count, 3);
             compare(box.displayText, "Please select a preset...");
+            var frequency = button("presetAmbientLightFrequency");
+            verify(!frequency.visible);
             compare(box.textAt(0), "Inside: Consumer Goods");
             compare(box.textAt(2), "Auto (Scene analysis)");
 
@@ -168,6 +179,7 @@ Item {
             compare(model.assistedCaptureMethod, SettingsModel.Preset);
             compare(model.appliedPresets, [1]);
             compare(box.currentIndex, 1);
+            verify(frequency.visible);
             verify(button("captureButton").visible);
             // Edited since: the preset must be applied again before capturing.
             model.currentSettingsSource = SettingsModel.SourceManual;
@@ -179,6 +191,25 @@ Item {
             compare(model.assistedCaptureMethod, SettingsModel.CaptureAssistant);
             compare(box.currentIndex, 2);
             verify(button("captureAssistantButtons").visible);
+            verify(!frequency.visible);
+        }
+
+        function test_headerMenu() {
+            var expanded = 0;
+            var collapsed = 0;
+            section.expandAll.connect(function() { ++expanded; });
+            section.collapseAll.connect(function() { ++collapsed; });
+            mouseClick(button("sidePanelMoreMenuButton"));
+            var menu = button("sidePanelMoreMenu");
+            tryVerify(function() { return menu.opened; });
+            button("expandAllMenuItem").triggered();
+            button("collapseAllMenuItem").triggered();
+            compare([expanded, collapsed], [1, 1]);
+            var reset = button("resetSettingsMenuItem");
+            reset.triggered();
+            compare(camera.settingsModel.resets, 1);
+            camera.capturing = true;
+            verify(!reset.enabled);
         }
 
         function test_viewKeysAndTabsFollowTheFrameView() {

@@ -15,10 +15,15 @@ QtObject {
     property QtObject captureAssistantConfigModel: null
     property int selectedPresetIndex: -1
     property var appliedPresets: []
+    property int resets: 0
 
     function setSettingsPreset(index) {
         appliedPresets = appliedPresets.concat([index]);
         selectedPresetIndex = index;
         currentSettingsSource = 1;
+    }
+
+    function resetToDefaultBasedOnCaptureMethod() {
+        ++resets;
     }
 }
