@@ -1,8 +1,14 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
+# Window tests run each on an X display of its own (scripts/own-display.sh): side by side on one
+# display they take the keyboard focus from each other.
+function(yarvo_use_own_display target)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/own-display.sh")
+endfunction()
+
 # yarvo_add_gtest(NAME <name> SOURCES ... LIBS ... [LABELS unit|gui|slow ...] [OWN_MAIN])
-# One executable per test folder; gui tests run under the Xvfb display that scripts/test.sh starts.
+# One executable per test folder; gui tests run on a display of their own.
 # OWN_MAIN: the sources bring their own main (to build a Qt application object first).
 function(yarvo_add_gtest)
   cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -15,6 +21,9 @@ function(yarvo_add_gtest)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   yarvo_set_warnings(${T_NAME})
+  if("gui" IN_LIST T_LABELS)
+    yarvo_use_own_display(${T_NAME})
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300

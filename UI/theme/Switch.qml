@@ -1,5 +1,7 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
+// The style plugin registers the ".impl" module; importing it first keeps that from racing the loader.
+import QtQuick.Controls.Material 2.4
 import QtQuick.Controls.Material.impl 2.12
 import "/UI/Style.js" as Style
 

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a command on an X display of its own. Window tests run side by side; on one shared display
+# each new window takes the keyboard focus from the others, so their shortcuts and keys get lost.
+set -uo pipefail
+
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+stop_xvfb() {
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  rm -f "$display_file"
+}
+trap stop_xvfb EXIT
+trap 'exit 143' TERM INT
+
+# Xvfb writes its display number once it accepts clients.
+for _ in $(seq 1 200); do
+  [ -s "$display_file" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$display_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
+
+DISPLAY=":$(head -n1 "$display_file")" "$@"
