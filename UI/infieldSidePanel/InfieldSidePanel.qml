@@ -4,14 +4,29 @@ import com.yarvo 1.0
 import "../sidePanelWidgets"
 import "../widgets/layout"
 
-// Placeholder with the exit rules of the infield-correction panel; its wizard comes later.
+// The infield-correction tool in place of the main side panel, on the primary camera.
 SidePanel {
     id: root
 
     readonly property QtObject camera: yarvo.primaryCamera
     readonly property QtObject model: camera !== null ? camera.infieldCalibrationModel : null
+    readonly property bool cameraConnected: camera !== null && camera.cameraStatus === Camera.Connected
+    readonly property bool cameraIsBusy: camera !== null && (camera.capturing || isBusyStatus(camera.cameraStatus))
+    readonly property bool modelIsBusy: model !== null && model.isBusy
 
     signal exit()
+
+    function isBusyStatus(status) {
+        switch (status) {
+        case Camera.Available:
+        case Camera.Connected:
+        case Camera.FirmwareUpdateRequired:
+        case Camera.Inaccessible:
+            return false;
+        default:
+            return true;
+        }
+    }
 
     function requestExit() {
         if (model !== null && model.captureCount > 0)
@@ -20,6 +35,7 @@ SidePanel {
             exit();
     }
 
+    // Every camera's wizard starts afresh next time, not only the primary camera's.
     onExit: {
         var cameras = yarvo.cameras;
         for (var i = 0; i < cameras.length; ++i) {
@@ -29,8 +45,9 @@ SidePanel {
     }
 
     Loader {
-        width: parent.width
-        active: root.visible && root.model !== null
+        objectName: "infieldContent"
+        width: parent ? parent.width : 0
+        active: root.visible && root.camera !== null && root.model !== null
 
         sourceComponent: Column {
             Title {
@@ -39,15 +56,28 @@ SidePanel {
                 onExit: root.requestExit()
             }
 
-            Cameras {
-                displayInfieldCorrectionResetMenuItem: true
-                onReset: root.model.resetCameraCorrection()
+            About {
+                objectName: "infieldAbout"
+            }
+
+            InfieldCameras {
+                objectName: "infieldCameras"
+                enabled: !root.cameraIsBusy && !root.modelIsBusy
+            }
+
+            InfieldCaptureWizard {
+                objectName: "infieldCaptureWizard"
+                visible: root.cameraConnected
+                enabled: !root.cameraIsBusy && !root.modelIsBusy
+                model: root.model
+                onExit: root.exit()
             }
         }
     }
 
     MessageDialog {
         id: exitDialog
+        objectName: "infieldExitDialog"
         title: "Infield Correction"
         icon: StandardIcon.Information
         text: "Exiting will clear the measurements done so far. Are you sure you want to exit?"

@@ -1,40 +1,261 @@
 #include "qt/camera/InfieldCorrectionModel.h"
 
+#include "qt/camera/Camera.h"
+#include "qt/camera/InfieldCorrectionFigures.h"
+#include "qt/frames/QmlBoundary.h"
+
+#include "sdk/common/Exception.h"
+#include "sdk/common/Timestamps.h"
+
+#include <chrono>
+#include <utility>
+
 namespace YarvoQt
 {
+    namespace Calibration = Yarvo::Experimental::Calibration;
+
+    namespace
+    {
+        constexpr const char *captureFailedText = "Failed to capture.";
+        constexpr const char *saveFailedText = "Failed to save the correction to the camera.";
+        constexpr const char *resetFailedText = "Failed to reset the camera correction.";
+
+        bool isKnown(InfieldCorrectionModel::State state)
+        {
+            return state >= InfieldCorrectionModel::Idle && state <= InfieldCorrectionModel::SaveFail;
+        }
+
+        bool isBusyState(InfieldCorrectionModel::State state)
+        {
+            if(!isKnown(state))
+            {
+                throw Yarvo::Exceptions::EnumOutOfRange{ state };
+            }
+            constexpr unsigned busy = (1U << InfieldCorrectionModel::Capturing)
+                                      | (1U << InfieldCorrectionModel::Resetting)
+                                      | (1U << InfieldCorrectionModel::Saving);
+            return (busy & (1U << state)) != 0;
+        }
+
+        /// API thread. When the camera's correction was written, in local time; empty without one.
+        QString correctionTimeStampText(const Yarvo::Camera &camera)
+        {
+            if(!Calibration::hasCameraCorrection(camera))
+            {
+                return {};
+            }
+            const auto written = std::chrono::time_point_cast<std::chrono::seconds>(
+                Calibration::cameraCorrectionTimestamp(camera));
+            return QString::fromStdString(Yarvo::Detail::formatLocalTimestamp(written));
+        }
+    } // namespace
+
+    InfieldCorrectionModel::InfieldCorrectionModel(Camera *camera)
+        : QObject{ camera }
+        , m_camera{ camera }
+    {}
+
     InfieldCorrectionModel::State InfieldCorrectionModel::state() const
     {
-        return Idle;
+        return m_state;
     }
 
     QString InfieldCorrectionModel::errorMessage() const
     {
-        return {};
+        return m_errorMessage;
     }
 
     QString InfieldCorrectionModel::lastCorrectionTimeStamp() const
     {
-        return {};
+        return m_lastCorrectionTimeStamp;
     }
 
     QObject *InfieldCorrectionModel::correctionResult() const
     {
-        return nullptr;
+        // QML reads through a non-const pointer; the result itself never changes.
+        return m_result ? const_cast<InfieldCorrectionModelResult *>(&*m_result) : nullptr;
     }
 
     int InfieldCorrectionModel::captureCount() const
     {
-        return 0;
+        return static_cast<int>(m_inputs.size());
     }
 
     bool InfieldCorrectionModel::isBusy() const
     {
-        return false;
+        return isBusyState(m_state);
     }
 
-    void InfieldCorrectionModel::resetWizard() {}
+    void InfieldCorrectionModel::captureAndCalculateCorrection()
+    {
+        callFromQml([this] {
+            setState(Capturing, {});
+            // The board capture works on a copy: the list here is only ever touched on this thread.
+            m_camera->capture<Yarvo::Frame>(Camera::OneShot, [this, inputs = m_inputs](Yarvo::Camera &camera) {
+                return captureBoard(camera, inputs);
+            });
+        });
+    }
 
-    void InfieldCorrectionModel::resetCameraCorrection() {}
+    Yarvo::Frame InfieldCorrectionModel::captureBoard(Yarvo::Camera &camera, Inputs inputs)
+    {
+        try
+        {
+            Yarvo::Frame frame = Calibration::captureCalibrationBoard(camera);
+            const Calibration::InfieldCorrectionInput input{ Calibration::detectFeaturePoints(frame) };
+            if(input)
+            {
+                inputs.push_back(input);
+                InfieldCorrectionFigures figures = computeInfieldCorrectionFigures(inputs);
+                // Posted before the capture pipeline posts the frame, so the figures come first.
+                m_camera->runInOwnerThread([this, inputs = std::move(inputs), figures = std::move(figures)]() mutable {
+                    setInputs(std::move(inputs));
+                    setResult(std::move(figures));
+                    setState(CaptureSuccess, {});
+                });
+            }
+            else
+            {
+                m_camera->runInOwnerThread([this, message = QString::fromStdString(input.statusDescription())] {
+                    setState(CaptureFail, message);
+                });
+            }
+            return frame;
+        }
+        catch(...)
+        {
+            m_camera->runInOwnerThread([this] { setState(CaptureFail, captureFailedText); });
+            throw;
+        }
+    }
 
-    void InfieldCorrectionModel::onCameraConnected(const Yarvo::Camera &) {}
+    void InfieldCorrectionModel::saveCorrectionToCamera()
+    {
+        callFromQml([this] {
+            setState(Saving, {});
+            // The panel offers saving only with a result; without one there is nothing to write,
+            // and the wizard must not stay busy.
+            if(!m_result)
+            {
+                setState(SaveFail, saveFailedText);
+                return;
+            }
+            m_camera->runInApiThread([this, correction = m_result->correction()](Yarvo::Camera &camera) {
+                try
+                {
+                    Calibration::writeCameraCorrection(camera, correction);
+                    m_camera->runInOwnerThread([this, timeStamp = correctionTimeStampText(camera)] {
+                        setLastCorrectionTimeStamp(timeStamp);
+                        setState(SaveSuccess, {});
+                    });
+                }
+                catch(...)
+                {
+                    m_camera->runInOwnerThread([this] { setState(SaveFail, saveFailedText); });
+                    throw;
+                }
+            });
+        });
+    }
+
+    void InfieldCorrectionModel::resetCameraCorrection()
+    {
+        callFromQml([this] {
+            setState(Resetting, {});
+            clearCapturesAndResult();
+            m_camera->runInApiThread([this](Yarvo::Camera &camera) {
+                try
+                {
+                    Calibration::resetCameraCorrection(camera);
+                    m_camera->runInOwnerThread([this, timeStamp = correctionTimeStampText(camera)] {
+                        setLastCorrectionTimeStamp(timeStamp);
+                        setState(ResetSuccess, {});
+                    });
+                }
+                catch(...)
+                {
+                    m_camera->runInOwnerThread([this] { setState(ResetFail, resetFailedText); });
+                    throw;
+                }
+            });
+        });
+    }
+
+    void InfieldCorrectionModel::resetWizard()
+    {
+        callFromQml([this] {
+            clearCapturesAndResult();
+            setState(Idle, {});
+        });
+    }
+
+    void InfieldCorrectionModel::onCameraConnected(const Yarvo::Camera &camera)
+    {
+        m_camera->runInOwnerThread([this, timeStamp = correctionTimeStampText(camera)] {
+            clearCapturesAndResult();
+            setState(Idle, {});
+            setLastCorrectionTimeStamp(timeStamp);
+        });
+    }
+
+    void InfieldCorrectionModel::setState(State state, const QString &errorMessage)
+    {
+        if(state != m_state)
+        {
+            const bool wasBusy = isBusyState(m_state);
+            m_state = state;
+            emit stateChanged();
+            if(isBusyState(m_state) != wasBusy)
+            {
+                emit isBusyChanged();
+            }
+        }
+        if(errorMessage != m_errorMessage)
+        {
+            m_errorMessage = errorMessage;
+            emit errorMessageChanged();
+        }
+    }
+
+    void InfieldCorrectionModel::clearCapturesAndResult()
+    {
+        setInputs({});
+        if(m_result)
+        {
+            m_result.reset();
+            emit correctionResultChanged();
+        }
+    }
+
+    void InfieldCorrectionModel::setInputs(Inputs inputs)
+    {
+        const bool countChanged = inputs.size() != m_inputs.size();
+        m_inputs = std::move(inputs);
+        if(countChanged)
+        {
+            emit captureCountChanged();
+        }
+    }
+
+    void InfieldCorrectionModel::setResult(InfieldCorrectionFigures figures)
+    {
+        m_result.reset();
+        m_result.emplace(std::move(figures.correction),
+                         figures.expectedDimensionAccuracyError,
+                         figures.expectedWorkspaceZMin,
+                         figures.expectedWorkspaceZMax,
+                         std::move(figures.captureTruenessErrors),
+                         figures.averageTruenessError,
+                         figures.maximumTruenessError);
+        emit correctionResultChanged();
+    }
+
+    void InfieldCorrectionModel::setLastCorrectionTimeStamp(const QString &timeStamp)
+    {
+        if(timeStamp != m_lastCorrectionTimeStamp)
+        {
+            m_lastCorrectionTimeStamp = timeStamp;
+            emit lastCorrectionTimeStampChanged();
+        }
+    }
 } // namespace YarvoQt

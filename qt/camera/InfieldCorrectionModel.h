@@ -1,7 +1,14 @@
 #pragma once
 
+#include "qt/camera/InfieldCorrectionModelResult.h"
+
+#include <Yarvo/Experimental/Calibration.h>
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace Yarvo
 {
@@ -10,18 +17,22 @@ namespace Yarvo
 
 namespace YarvoQt
 {
-    /// The infield-correction wizard of one camera ("InfieldCorrectionModel"). For now only the
-    /// members that QML and the camera's connect task use: an idle wizard without captures,
-    /// whose operations do nothing.
+    class Camera;
+    struct InfieldCorrectionFigures;
+
+    /// The infield-correction wizard of one camera ("InfieldCorrectionModel"): the board captures
+    /// accepted so far, the figures of the correction computed from them, and writing or removing
+    /// the camera's correction. The SDK work runs in the camera's API tasks; every field changes
+    /// on the GUI thread. The model refuses nothing while busy: the panel disables itself.
     class InfieldCorrectionModel : public QObject
     {
         Q_OBJECT
-        Q_PROPERTY(State state READ state CONSTANT)
-        Q_PROPERTY(QString errorMessage READ errorMessage CONSTANT)
-        Q_PROPERTY(QString lastCorrectionTimeStamp READ lastCorrectionTimeStamp CONSTANT)
-        Q_PROPERTY(QObject *correctionResult READ correctionResult CONSTANT)
-        Q_PROPERTY(int captureCount READ captureCount CONSTANT)
-        Q_PROPERTY(bool isBusy READ isBusy CONSTANT)
+        Q_PROPERTY(State state READ state NOTIFY stateChanged)
+        Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+        Q_PROPERTY(QString lastCorrectionTimeStamp READ lastCorrectionTimeStamp NOTIFY lastCorrectionTimeStampChanged)
+        Q_PROPERTY(QObject *correctionResult READ correctionResult NOTIFY correctionResultChanged)
+        Q_PROPERTY(int captureCount READ captureCount NOTIFY captureCountChanged)
+        Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
 
     public:
         enum State
@@ -39,19 +50,53 @@ namespace YarvoQt
         };
         Q_ENUM(State)
 
-        using QObject::QObject;
+        using Inputs = std::vector<Yarvo::Experimental::Calibration::InfieldCorrectionInput>;
+
+        /// The camera is also the parent; its API wrapper runs the model's tasks.
+        explicit InfieldCorrectionModel(Camera *camera);
 
         State state() const;
         QString errorMessage() const;
         QString lastCorrectionTimeStamp() const;
+        /// The figures of the last computation, or null.
         QObject *correctionResult() const;
         int captureCount() const;
         bool isBusy() const;
 
-        Q_INVOKABLE void resetWizard();
+        /// Captures the board, and on a usable capture recomputes the correction over all captures.
+        Q_INVOKABLE void captureAndCalculateCorrection();
+        Q_INVOKABLE void saveCorrectionToCamera();
+        /// Removes the camera's correction; the captures are dropped at once.
         Q_INVOKABLE void resetCameraCorrection();
+        Q_INVOKABLE void resetWizard();
 
         /// API thread, from the camera's connect task, after the SDK connect.
         void onCameraConnected(const Yarvo::Camera &camera);
+
+    signals:
+        void stateChanged();
+        void errorMessageChanged();
+        void lastCorrectionTimeStampChanged();
+        void captureCountChanged();
+        void correctionResultChanged();
+        void isBusyChanged();
+
+    private:
+        void setState(State state, const QString &errorMessage);
+        void clearCapturesAndResult();
+        void setInputs(Inputs inputs);
+        void setResult(InfieldCorrectionFigures figures);
+        void setLastCorrectionTimeStamp(const QString &timeStamp);
+        /// API thread: the camera's correction time stamp, read and posted to the model.
+        void postLastCorrectionTimeStamp(const Yarvo::Camera &camera);
+        /// API thread: the board capture of one captureAndCalculateCorrection.
+        Yarvo::Frame captureBoard(Yarvo::Camera &camera, Inputs inputs);
+
+        Camera *m_camera;
+        Inputs m_inputs;
+        State m_state = Idle;
+        QString m_errorMessage;
+        QString m_lastCorrectionTimeStamp;
+        std::optional<InfieldCorrectionModelResult> m_result;
     };
 } // namespace YarvoQt

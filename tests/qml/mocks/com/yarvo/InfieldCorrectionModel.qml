@@ -1,5 +1,7 @@
 import QtQuick 2.11
 
+// Stand-in for a camera's infield-correction wizard: its states and figures, and the
+// operations the QML invokes, recorded in order.
 QtObject {
     enum State {
         Idle, Capturing, CaptureSuccess, CaptureFail, Resetting, ResetSuccess, ResetFail, Saving,
@@ -13,6 +15,13 @@ QtObject {
     property bool isBusy: false
     property QtObject correctionResult: null
     property int resetWizardCalls: 0
+    property var operations: []
 
-    function resetWizard() { ++resetWizardCalls; }
+    function resetWizard() {
+        ++resetWizardCalls;
+        operations = operations.concat(["resetWizard"]);
+    }
+    function captureAndCalculateCorrection() { operations = operations.concat(["capture"]); }
+    function saveCorrectionToCamera() { operations = operations.concat(["save"]); }
+    function resetCameraCorrection() { operations = operations.concat(["reset"]); }
 }

@@ -1,0 +1,127 @@
+// The infield-correction tool in the started program with the default simulated world: open it
+// from the Tools menu, capture the board twice, save the correction, and grab the window to a PNG
+// in the build folder at each step.
+#include "app/Studio.h"
+#include "qt/camera/Camera.h"
+#include "qt/camera/InfieldCorrectionModel.h"
+#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/StudioWindow.h"
+
+#include <YarvoSim/Calibration.h>
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    constexpr int timeoutMs = 60000; // the machine running the suite may be loaded
+
+    using YarvoQt::InfieldCorrectionModel;
+    using YarvoTest::findInStudio;
+
+    YarvoTest::CapturedQtMessages *messages = nullptr;
+
+    void saveScreenshot(const char *name)
+    {
+        // Sections grow with an animation when lines appear.
+        QTest::qWait(500);
+        const QImage screenshot = YarvoTest::grabStudio();
+        ASSERT_FALSE(screenshot.isNull()) << name;
+        ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/infield-%1.png").arg(QLatin1String(name))));
+    }
+
+    void click(const char *objectName)
+    {
+        QObject *button = findInStudio<QObject>(objectName);
+        ASSERT_NE(button, nullptr) << objectName;
+        ASSERT_TRUE(button->property("enabled").toBool()) << objectName;
+        QMetaObject::invokeMethod(button, "clicked");
+    }
+
+    bool isShown(const char *objectName)
+    {
+        QQuickItem *item = findInStudio(objectName);
+        return item != nullptr && item->isVisible();
+    }
+
+    TEST(InfieldWindow, CapturesTheBoardShowsTheFiguresAndSavesTheCorrection)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(YarvoTest::studioWindow(), timeoutMs));
+        YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
+        ASSERT_NE(yarvo, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [yarvo] {
+                return yarvo->primaryCamera() != nullptr
+                       && yarvo->primaryCamera()->cameraStatus() == YarvoQt::Camera::Connected;
+            },
+            timeoutMs));
+        // Without a window manager the window keeps its minimum size; room for the whole panel.
+        YarvoTest::studioWindow()->resize(1280, 1000);
+        YarvoQt::Camera *camera = yarvo->primaryCamera();
+        auto *model = qobject_cast<InfieldCorrectionModel *>(camera->infieldCalibrationModel());
+        ASSERT_NE(model, nullptr);
+
+        click("menuInfieldCorrection");
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("infieldCaptureWizard"); }, timeoutMs));
+        EXPECT_FALSE(isShown("mainSidePanel"));
+        EXPECT_TRUE(isShown("placementHint"));
+        EXPECT_EQ(findInStudio("infieldLastCorrection")->property("text").toString(),
+                  "No infield correction saved on the camera.");
+        saveScreenshot("start");
+
+        for(int capture = 1; capture <= 2; ++capture)
+        {
+            click("captureAndMeasureButton");
+            ASSERT_TRUE(QTest::qWaitFor(
+                [model, camera] { return !model->isBusy() && !camera->capturing(); }, timeoutMs));
+            ASSERT_EQ(model->state(), InfieldCorrectionModel::CaptureSuccess) << model->errorMessage().toStdString();
+            EXPECT_EQ(model->captureCount(), capture);
+        }
+        EXPECT_TRUE(isShown("cameraMetrics"));
+        EXPECT_TRUE(isShown("expectedMetrics"));
+        EXPECT_NE(yarvo->frameView3D()->currentFrame(), nullptr);
+        saveScreenshot("two-captures");
+
+        click("saveCorrectionButton");
+        ASSERT_TRUE(QTest::qWaitFor([model] { return model->state() == InfieldCorrectionModel::SaveSuccess; }, timeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("savedContent"); }, timeoutMs));
+        EXPECT_TRUE(findInStudio("infieldLastCorrection")->property("text").toString().startsWith("Last correction: "));
+        EXPECT_FALSE(findInStudio("captureAndMeasureButton")->isEnabled());
+        saveScreenshot("saved");
+
+        // "Close" leaves the tool and starts every wizard afresh.
+        click("closeToolButton");
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("mainSidePanel"); }, timeoutMs));
+        EXPECT_EQ(model->captureCount(), 0);
+        EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
+        EXPECT_TRUE(messages->warnings().filter(QStringLiteral("QML")).isEmpty())
+            << messages->warnings().join('\n').toStdString();
+    }
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if(testing::GTEST_FLAG(list_tests))
+    {
+        return RUN_ALL_TESTS(); // listing needs no display
+    }
+    qunsetenv("YARVO_SIM_WORLD"); // the default simulated world
+    // Qt warns without a runtime folder, which test runners often leave unset.
+    const QTemporaryDir runtimeDir;
+    if(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    }
+    qputenv("YS_SCALE_FACTOR", "1");
+    YarvoTest::CapturedQtMessages capturedMessages;
+    messages = &capturedMessages;
+    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
+    const int result = RUN_ALL_TESTS();
+    YarvoSim::clearCalibration();
+    return result;
+}
