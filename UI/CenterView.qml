@@ -17,6 +17,9 @@ Item {
     property alias frameInfoSidePanel: frameInfoSidePanel
     readonly property Item activeViewItem: frame2DView.visible ? frame2DView : frame3DView
 
+    // The information panel asks for the frame's settings to be saved.
+    signal saveFrameSettingsRequested(QtObject frameView)
+
     function resetView() {
         frame2DView.resetView();
         frame3DView.resetView();
@@ -86,6 +89,7 @@ Item {
         backgroundColor: Style.frameInfoSidePanelBackgroundColor
         panelEnabled: false
         expandedWidth: 230
+        onSaveSettingsRequested: centerView.saveFrameSettingsRequested(frameView)
 
         function resetLayout() {
             panelEnabled = false;
@@ -145,7 +149,9 @@ Item {
         }
 
         FrameViewFooterFrameInfo {
+            objectName: "frameInfoFooterButton"
             anchors.right: parent.right
+            visible: centerView.currentFrame !== null
             width: frameInfoSidePanel.expandedWidth
             height: parent.height
             frameInfoSidePanelEnabled: frameInfoSidePanel.panelEnabled

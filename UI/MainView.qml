@@ -17,6 +17,8 @@ Item {
     property alias pointCloudMeshEnabled: centerView.pointCloudMeshEnabled
     property alias frameInfoSidePanelEnabled: centerView.frameInfoSidePanelEnabled
 
+    signal saveFrameSettingsRequested(QtObject frameView)
+
     function openInfieldCorrectionMode() {
         centerView.frameInfoSidePanelEnabled = false;
         sidePanelMode = MainView.Infield;
@@ -59,6 +61,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: mainView.currentSidePanel.left
         histogramEnabled: mainView.histogramEnabled
+        onSaveFrameSettingsRequested: mainView.saveFrameSettingsRequested(frameView)
     }
 
     MainSidePanel {

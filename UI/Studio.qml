@@ -19,6 +19,7 @@ QC.ApplicationWindow {
                                            || (exportDialogLoader.item !== null && exportDialogLoader.item.dialog.visible)
                                            || (colorImageDialogLoader.item !== null && colorImageDialogLoader.item.dialog.visible)
                                            || (settingsDialogLoader.item !== null && settingsDialogLoader.item.dialog.visible)
+                                           || saveFrameSettingsDialog.visible
     readonly property bool allowOpenAndSaveFiles: !fileDialogOpen && !(primaryCamera !== null && primaryCamera.capturing)
     readonly property bool updateAvailable: studio.softwareUpdate.status === SoftwareUpdate.UpdateAvailable
     property bool updateNoticeDismissed: false
@@ -276,6 +277,7 @@ QC.ApplicationWindow {
             id: mainView
             objectName: "mainView"
             anchors.fill: parent
+            onSaveFrameSettingsRequested: saveFrameSettingsDialog.open(frameView)
         }
 
         DismissibleNotification {
@@ -377,6 +379,12 @@ QC.ApplicationWindow {
                 id: settingsDialog
             }
         }
+    }
+
+    SaveFrameSettingsDialog {
+        id: saveFrameSettingsDialog
+        objectName: "saveFrameSettingsDialog"
+        onFailed: window.showError(message)
     }
 
     MessageDialog {

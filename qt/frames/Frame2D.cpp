@@ -1,7 +1,9 @@
 #include "qt/frames/Frame2D.h"
 
 #include "qt/frames/FileSaving.h"
+#include "qt/frames/FrameInfoTrees.h"
 #include "qt/frames/SaveTask.h"
+#include "qt/frames/SettingsInfoTree.h"
 
 #include <Yarvo/Settings2D.h>
 
@@ -39,11 +41,20 @@ namespace YarvoQt
 
     TreeModel::Container *Frame2D::settingsInfoModel()
     {
+        if(!m_settingsTree)
+        {
+            m_settingsTree = makeSettingsInfoTree(this, *m_settings);
+        }
         return m_settingsTree.get();
     }
 
     TreeModel::Container *Frame2D::frameInfoModel()
     {
+        if(!m_frameTree)
+        {
+            // The image the frame already holds has the SDK image's size; nothing is copied.
+            m_frameTree = makeFrameInfoTree(this, m_captureTime, "Image Size", m_imageRGBA.width(), m_imageRGBA.height());
+        }
         return m_frameTree.get();
     }
 

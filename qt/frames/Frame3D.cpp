@@ -1,10 +1,14 @@
 #include "qt/frames/Frame3D.h"
 
 #include "qt/frames/FileSaving.h"
+#include "qt/frames/FrameInfoTrees.h"
 #include "qt/frames/QmlBoundary.h"
 #include "qt/frames/SaveTask.h"
+#include "qt/frames/SettingsInfoTree.h"
 
 #include <Yarvo/Settings.h>
+
+#include "sdk/datamodel/CameraInfo.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -122,16 +126,32 @@ namespace YarvoQt
 
     TreeModel::Container *Frame3D::settingsInfoModel()
     {
+        if(!m_settingsTree && m_settings)
+        {
+            m_settingsTree = makeSettingsInfoTree(this, *m_settings);
+        }
         return m_settingsTree.get();
     }
 
     TreeModel::Container *Frame3D::frameInfoModel()
     {
+        if(!m_frameTree)
+        {
+            // The frame was built from the SDK point cloud, so its size is the cloud's; nothing is copied.
+            m_frameTree = makeFrameInfoTree(this, m_captureTime, "Point Cloud Size", m_renderPointCloud->width(),
+                                            m_renderPointCloud->height());
+        }
         return m_frameTree.get();
     }
 
     TreeModel::Container *Frame3D::fileInfoModel()
     {
+        if(!m_fileTree && filePath())
+        {
+            // The SDK frame is immutable and safe to read here; these reads copy no point data.
+            const Yarvo::Frame &frame = apiObject();
+            m_fileTree = makeFileInfoTree(this, fileName(), frame.info(), frame.cameraInfo(), hasSettings());
+        }
         return m_fileTree.get();
     }
 

@@ -69,7 +69,7 @@ TEST_F(FrameTest, TypeFormatsAndFileNameOfBothKinds)
         EXPECT_EQ(c.frame->saveColorImageNameFilters(), colorImageFilters);
         EXPECT_EQ(c.frame->property("width").toInt(), 4);
         EXPECT_EQ(c.frame->property("height").toInt(), 2);
-        EXPECT_EQ(c.frame->fileInfoModel(), nullptr);
+        EXPECT_EQ(c.frame->fileInfoModel() != nullptr, !c.fileName.isEmpty()) << "file information needs a file";
     }
     EXPECT_TRUE(qobject_cast<Frame2D *>(static_cast<FrameBase *>(frame2D.get())));
     EXPECT_FALSE(qobject_cast<Frame3D *>(static_cast<FrameBase *>(frame2D.get())));

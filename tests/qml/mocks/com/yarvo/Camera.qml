@@ -44,4 +44,5 @@ QtObject {
     function suggestSettingsAndCapture() { operations = operations.concat(["suggest"]); }
     function startLive() { operations = operations.concat(["startLive"]); }
     function stopLive() { operations = operations.concat(["stopLive"]); }
+    function setSettingsFromFrame(frame) { operations = operations.concat(["setSettingsFromFrame"]); }
 }

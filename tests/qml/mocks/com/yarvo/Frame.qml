@@ -11,6 +11,12 @@ QtObject {
     property int height: 0
     property real aspectRatio: height > 0 ? width / height : 1
     property bool hasValidPoints: false
+    property QtObject settingsInfoModel: null
+    property QtObject frameInfoModel: null
+    property QtObject fileInfoModel: null
+    property QtObject linearHistogram: null
+    property QtObject logarithmicHistogram: null
+    property real averageIntensity: 0
 
     function exportFrameNameFilters() { return ["PLY (*.ply)"]; }
     function saveColorImageNameFilters() { return ["PNG (*.png)"]; }
