@@ -86,6 +86,8 @@ Item {
         anchors.right: parent.right
         anchors.top: histogramPanel.bottom
         anchors.bottom: footer.top
+        // Over the views' overlays, which may reach wider than a narrow view.
+        z: 1
         backgroundColor: Style.frameInfoSidePanelBackgroundColor
         panelEnabled: false
         expandedWidth: 230
