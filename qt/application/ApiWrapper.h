@@ -105,9 +105,9 @@ namespace YarvoQt
         }
 
     protected:
-        /// The SDK object itself, for the one owner whose SDK object another thread of its own
-        /// also reads (the discovery thread lists the SDK application's cameras). Tasks get it
-        /// by reference; nothing else should use this.
+        /// The SDK object itself, outside the API thread: for the discovery thread, which lists the
+        /// SDK application's cameras, and for read-only queries of an immutable SDK frame. Tasks get
+        /// it by reference; anything that changes the object goes through a task.
         T &apiObject()
         {
             return *m_object;
