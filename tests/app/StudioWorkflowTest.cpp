@@ -1,0 +1,966 @@
+// A user's work with the running program and the default simulated world, driven only by mouse
+// clicks and key presses on the window and its file dialogs: captures in every mode, live capture,
+// settings export and import, saving and opening frames, and a firmware update. Screenshots of
+// the panel in each mode go to the build folder.
+#include "app/Studio.h"
+#include "qt/camera/Camera.h"
+#include "qt/settings/SettingsModel.h"
+#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/StudioWindow.h"
+
+#include <YarvoSim/Firmware.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace
+{
+    constexpr int startTimeoutMs = 60000; // the machine running the suite may be loaded
+    constexpr int captureTimeoutMs = 30000;
+    constexpr int uiTimeoutMs = 20000;
+
+    YarvoTest::CapturedQtMessages *messages = nullptr;
+
+    using YarvoQt::Camera;
+    using YarvoQt::SettingsModelBase;
+    using YarvoTest::findInStudio;
+    using YarvoTest::studioWindow;
+    using YarvoTest::yarvoObject;
+
+    Camera *camera()
+    {
+        return yarvoObject()->primaryCamera();
+    }
+
+    YarvoQt::SettingsModel3D &settings3D()
+    {
+        return camera()->settings3D();
+    }
+
+    void saveScreenshot(const char *name)
+    {
+        const QImage screenshot = YarvoTest::grabStudio();
+        ASSERT_FALSE(screenshot.isNull()) << name;
+        ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-%1.png").arg(QLatin1String(name))));
+    }
+
+    /// The named item under root, in the object tree (closed menus, loaders) or in the visual tree
+    /// (repeated items, open popups); null when there is none.
+    QQuickItem *findIn(QObject *root, const QString &name)
+    {
+        if(root == nullptr)
+        {
+            return nullptr;
+        }
+        if(auto *found = root->findChild<QQuickItem *>(name))
+        {
+            return found;
+        }
+        if(auto *item = qobject_cast<QQuickItem *>(root))
+        {
+            for(QQuickItem *child : item->childItems())
+            {
+                if(child->objectName() == name)
+                {
+                    return child;
+                }
+                if(QQuickItem *found = findIn(child, name))
+                {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    QQuickItem *find(const char *name)
+    {
+        if(QQuickItem *found = findInStudio(name))
+        {
+            return found;
+        }
+        return findIn(studioWindow()->contentItem(), QString::fromLatin1(name));
+    }
+
+    /// Every item under root (visual tree) that satisfies the predicate, in tree order.
+    void collect(QQuickItem *root, const std::function<bool(QQuickItem *)> &predicate, std::vector<QQuickItem *> &found)
+    {
+        for(QQuickItem *child : root->childItems())
+        {
+            if(predicate(child))
+            {
+                found.push_back(child);
+            }
+            collect(child, predicate, found);
+        }
+    }
+
+    bool shown(QQuickItem *item)
+    {
+        return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
+    }
+
+    /// Scrolls the side panel, as a user would with the wheel, until the item is inside it.
+    void scrollIntoView(QQuickItem *item)
+    {
+        for(QQuickItem *ancestor = item->parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem())
+        {
+            if(!ancestor->inherits("QQuickFlickable"))
+            {
+                continue;
+            }
+            auto *content = ancestor->property("contentItem").value<QQuickItem *>();
+            const qreal contentY = ancestor->property("contentY").toReal();
+            const qreal top = item->mapToItem(content, QPointF{ 0, 0 }).y();
+            const qreal viewHeight = ancestor->height();
+            if(top < contentY || top + item->height() > contentY + viewHeight)
+            {
+                const qreal maxY = std::max<qreal>(0, ancestor->property("contentHeight").toReal() - viewHeight);
+                ancestor->setProperty("contentY", std::clamp<qreal>(top - viewHeight / 3, 0, maxY));
+            }
+            return;
+        }
+    }
+
+    /// Waits until the item is shown, enabled and no longer moving (sections animate their height).
+    ::testing::AssertionResult waitUntilClickable(QQuickItem *item)
+    {
+        if(item == nullptr)
+        {
+            return ::testing::AssertionFailure() << "no item";
+        }
+        QPointF last{ -1, -1 };
+        int steady = 0;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                if(!shown(item) || !item->isEnabled())
+                {
+                    steady = 0;
+                    return false;
+                }
+                scrollIntoView(item);
+                const QPointF position = item->mapToScene(QPointF{ 0, 0 });
+                steady = position == last ? steady + 1 : 0;
+                last = position;
+                return steady >= 3;
+            },
+            uiTimeoutMs);
+        return ready ? ::testing::AssertionSuccess()
+                     : ::testing::AssertionFailure() << qPrintable(item->objectName()) << " never became clickable";
+    }
+
+    ::testing::AssertionResult click(QQuickItem *item)
+    {
+        ::testing::AssertionResult clickable = waitUntilClickable(item);
+        if(!clickable)
+        {
+            return clickable;
+        }
+        const QPoint centre = item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
+        // The pointer goes there first, as a user's does.
+        QTest::mouseMove(studioWindow(), centre);
+        // A press right after the pointer arrived can get lost on a loaded machine; a user also clicks
+        // only once the control shows it is under the pointer.
+        if(item->property("hoverEnabled").toBool())
+        {
+            static_cast<void>(QTest::qWaitFor([item] { return item->property("hovered").toBool(); }, uiTimeoutMs));
+        }
+        QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centre);
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult click(const char *name)
+    {
+        QQuickItem *item = find(name);
+        return item != nullptr ? click(item) : ::testing::AssertionFailure() << "no item " << name;
+    }
+
+    /// Shortcuts reach only the active window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QQuickWindow *window = studioWindow();
+        if(!window->isActive())
+        {
+            window->requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window, uiTimeoutMs));
+        }
+        QTest::keyClick(window, key, modifiers);
+    }
+
+    /// The item of a tab bar, combo-box list or menu bar at index.
+    QQuickItem *itemAt(QQuickItem *container, int index, const char *method = "itemAt")
+    {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(container, method, Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+        return item;
+    }
+
+    ::testing::AssertionResult clickTab(const char *barName, const QString &text)
+    {
+        QQuickItem *bar = find(barName);
+        if(bar == nullptr)
+        {
+            return ::testing::AssertionFailure() << "no tab bar " << barName;
+        }
+        for(int index = 0; index < bar->property("count").toInt(); ++index)
+        {
+            QQuickItem *tab = itemAt(bar, index);
+            if(tab != nullptr && tab->property("text").toString() == text)
+            {
+                return click(tab);
+            }
+        }
+        return ::testing::AssertionFailure() << "no tab " << qPrintable(text) << " in " << barName;
+    }
+
+    bool isOpened(QObject *popup)
+    {
+        return popup != nullptr && popup->property("opened").toBool();
+    }
+
+    /// Opens the combo box with a click and clicks the entry at index.
+    ::testing::AssertionResult chooseInComboBox(QQuickItem *box, int index)
+    {
+        if(::testing::AssertionResult opened = click(box); !opened)
+        {
+            return opened;
+        }
+        auto *popup = box->property("popup").value<QObject *>();
+        if(!QTest::qWaitFor([popup] { return isOpened(popup); }, uiTimeoutMs))
+        {
+            return ::testing::AssertionFailure() << "the list of " << qPrintable(box->objectName()) << " did not open";
+        }
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
+        QQuickItem *entry = nullptr;
+        if(!QTest::qWaitFor([&] { return (entry = itemAt(list, index, "itemAtIndex")) != nullptr; }, uiTimeoutMs))
+        {
+            return ::testing::AssertionFailure() << "no entry " << index << " in the list";
+        }
+        if(::testing::AssertionResult clicked = click(entry); !clicked)
+        {
+            return clicked;
+        }
+        return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "the list stayed open";
+    }
+
+    /// Opens the combo box with a click and clicks the entry with the text.
+    ::testing::AssertionResult chooseInComboBox(QQuickItem *box, const QString &text)
+    {
+        const QStringList entries = box->property("model").toStringList();
+        const int index = static_cast<int>(entries.indexOf(text));
+        if(index < 0)
+        {
+            return ::testing::AssertionFailure() << "no entry " << qPrintable(text) << " in " << qPrintable(entries.join(", "));
+        }
+        return chooseInComboBox(box, index);
+    }
+
+    /// Opens the menu of the menu bar by clicking its title, then clicks the item.
+    ::testing::AssertionResult chooseMenuItem(int menuIndex, const char *itemName)
+    {
+        QQuickItem *menuItem = find(itemName);
+        if(menuItem == nullptr)
+        {
+            return ::testing::AssertionFailure() << "no menu item " << itemName;
+        }
+        auto *menu = menuItem->property("menu").value<QObject *>();
+        if(::testing::AssertionResult opened = click(itemAt(find("mainMenuBar"), menuIndex)); !opened)
+        {
+            return opened;
+        }
+        if(!QTest::qWaitFor([menu] { return isOpened(menu); }, uiTimeoutMs))
+        {
+            return ::testing::AssertionFailure() << "the menu of " << itemName << " did not open";
+        }
+        return click(menuItem);
+    }
+
+    /// Opens the "..." menu of a side-panel section and clicks the item.
+    ::testing::AssertionResult chooseSectionMenuItem(QQuickItem *section, const char *itemName)
+    {
+        if(::testing::AssertionResult opened = click(findIn(section, "sidePanelMoreMenuButton")); !opened)
+        {
+            return opened;
+        }
+        QQuickItem *menu = findIn(section, "sidePanelMoreMenu");
+        if(!QTest::qWaitFor([menu] { return isOpened(menu); }, uiTimeoutMs))
+        {
+            return ::testing::AssertionFailure() << "the section menu did not open";
+        }
+        return click(findIn(section, itemName));
+    }
+
+    template<typename Widget>
+    Widget *visibleTopLevel()
+    {
+        for(QWidget *widget : QApplication::topLevelWidgets())
+        {
+            if(auto *candidate = qobject_cast<Widget *>(widget); candidate != nullptr && candidate->isVisible())
+            {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    template<typename Widget>
+    Widget *waitForTopLevel()
+    {
+        return QTest::qWaitFor([] { return visibleTopLevel<Widget>() != nullptr; }, uiTimeoutMs) ? visibleTopLevel<Widget>()
+                                                                                               : nullptr;
+    }
+
+    /// Goes to the file's folder in the open file dialog, types the file's name and accepts.
+    ::testing::AssertionResult enterInFileDialog(const QString &path)
+    {
+        auto *dialog = waitForTopLevel<QFileDialog>();
+        if(dialog == nullptr)
+        {
+            return ::testing::AssertionFailure() << "no file dialog opened";
+        }
+        auto *nameField = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if(nameField == nullptr)
+        {
+            return ::testing::AssertionFailure() << "the file dialog has no name field";
+        }
+        // In the file's folder, as a user would go there first, then the name typed.
+        const QFileInfo file{ path };
+        dialog->setDirectory(file.absolutePath());
+        if(!QTest::qWaitFor([dialog, &file] { return dialog->directory() == file.absoluteDir(); }, uiTimeoutMs))
+        {
+            return ::testing::AssertionFailure() << "the file dialog did not go to " << qPrintable(file.absolutePath());
+        }
+        nameField->setFocus();
+        QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nameField, file.fileName());
+        QTest::keyClick(nameField, Qt::Key_Return);
+        if(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, uiTimeoutMs))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        dialog->grab().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-failed-file-dialog.png"));
+        return ::testing::AssertionFailure() << "the file dialog stayed open with " << qPrintable(nameField->text());
+    }
+
+    /// Counts the frames shown by a view.
+    class FrameCounter
+    {
+    public:
+        explicit FrameCounter(YarvoQt::FrameViewBase *view)
+            : m_connection{ QObject::connect(view, &YarvoQt::FrameViewBase::currentFrameChanged, [this] { ++m_count; }) }
+        {
+        }
+        ~FrameCounter()
+        {
+            QObject::disconnect(m_connection);
+        }
+        FrameCounter(const FrameCounter &) = delete;
+        FrameCounter &operator=(const FrameCounter &) = delete;
+
+        int count() const
+        {
+            return m_count;
+        }
+
+        bool waitFor(int count, int timeoutMs = captureTimeoutMs) const
+        {
+            return QTest::qWaitFor([this, count] { return m_count >= count; }, timeoutMs);
+        }
+
+    private:
+        int m_count = 0;
+        QMetaObject::Connection m_connection;
+    };
+
+    template<typename T>
+    ::testing::AssertionResult sameSettings(const T &actual, const T &expected)
+    {
+        if(actual == expected)
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "settings\n" << actual.toString() << "differ from\n" << expected.toString();
+    }
+
+    bool captureIdle()
+    {
+        return camera() != nullptr && !camera()->capturing();
+    }
+
+    /// The share of the central part of the item's area, in the screenshot, that is not the colour
+    /// of its corner: how much of a view is drawn content rather than background.
+    double drawnShare(const QImage &screenshot, QQuickItem *item)
+    {
+        const QRect area = item->mapRectToScene(QRectF{ 0, 0, item->width(), item->height() }).toRect();
+        const QRect centre = area.adjusted(area.width() / 4, area.height() / 4, -area.width() / 4, -area.height() / 4);
+        const QRgb background = screenshot.pixel(area.left() + 2, area.top() + area.height() / 2);
+        long drawn = 0;
+        long all = 0;
+        for(int y = centre.top(); y <= centre.bottom(); y += 2)
+        {
+            for(int x = centre.left(); x <= centre.right(); x += 2)
+            {
+                const QRgb pixel = screenshot.pixel(x, y);
+                drawn += std::abs(qRed(pixel) - qRed(background)) + std::abs(qGreen(pixel) - qGreen(background))
+                             + std::abs(qBlue(pixel) - qBlue(background))
+                         > 24;
+                ++all;
+            }
+        }
+        return all == 0 ? 0.0 : static_cast<double>(drawn) / static_cast<double>(all);
+    }
+
+    /// Qt's warnings, without the one the program provokes: nothing answers the software-update check.
+    QStringList unexpectedWarnings()
+    {
+        QStringList warnings = messages->warnings();
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                      [](const QString &warning) { return warning.startsWith("Failed to get software status"); }),
+                       warnings.end());
+        return warnings;
+    }
+
+    class StudioWorkflow : public ::testing::Test
+    {
+    protected:
+        // Each case may run alone: each starts from the started program with its first camera
+        // connected, in the 3D view, not capturing.
+        void SetUp() override
+        {
+            QQuickWindow *window = studioWindow();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window, startTimeoutMs));
+            // Without a window manager the maximized window keeps its first size; the panel needs room.
+            if(window->width() < 1400 || window->height() < 1000)
+            {
+                window->setGeometry(0, 0, 1400, 1000);
+                ASSERT_TRUE(QTest::qWaitFor([window] { return window->width() >= 1400 && window->height() >= 1000; },
+                                            uiTimeoutMs));
+            }
+            window->requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
+            ASSERT_NE(yarvoObject(), nullptr);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] { return camera() != nullptr && camera()->cameraStatus() == Camera::Connected; }, startTimeoutMs));
+            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+            ASSERT_TRUE(QTest::qWaitFor([] { return find("captureSection") != nullptr; }, uiTimeoutMs));
+            if(yarvoObject()->currentFrameView() != yarvoObject()->frameView3D())
+            {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_3, Qt::ShiftModifier));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] { return yarvoObject()->currentFrameView() == yarvoObject()->frameView3D(); }, uiTimeoutMs));
+            }
+        }
+
+        void TearDown() override
+        {
+            if(HasFailure())
+            {
+                const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+                studioWindow()->grabWindow().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-failed-%1.png").arg(name));
+            }
+            // A dialog left open by a failure would keep the window from being active for the next case.
+            for(QWidget *widget : QApplication::topLevelWidgets())
+            {
+                if(auto *dialog = qobject_cast<QDialog *>(widget); dialog != nullptr && dialog->isVisible())
+                {
+                    dialog->reject();
+                }
+            }
+            const QStringList warnings = unexpectedWarnings();
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        }
+
+        /// Manual capture, with the shortcut that switches between the two methods.
+        static void switchToManual()
+        {
+            if(settings3D().captureMethod() != SettingsModelBase::Manual)
+            {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_M, Qt::ShiftModifier));
+            }
+            ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().captureMethod() == SettingsModelBase::Manual; },
+                                        uiTimeoutMs));
+        }
+
+        /// Captures with "F5" and waits for the frame of the current view.
+        static void captureWithF5()
+        {
+            FrameCounter frames{ yarvoObject()->currentFrameView() };
+            ASSERT_TRUE(QTest::qWaitFor([] { return find("captureButton") != nullptr && find("captureButton")->isEnabled(); },
+                                        uiTimeoutMs));
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
+            ASSERT_TRUE(frames.waitFor(1));
+            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+        }
+
+        /// The point cloud in the 3D view is drawn: not just background.
+        static void expectPointCloudDrawn(const char *screenshotName)
+        {
+            QQuickItem *renderer = find("pointCloudRenderer");
+            ASSERT_TRUE(shown(renderer));
+            // The renderer draws on its own thread; wait for a picture with points.
+            double share = 0;
+            const bool drawn = QTest::qWaitFor(
+                [&share, renderer] {
+                    share = drawnShare(YarvoTest::grabStudio(), renderer);
+                    return share > 0.1;
+                },
+                captureTimeoutMs);
+            EXPECT_TRUE(drawn) << "the centre of the 3D view is mostly background: " << share << " drawn";
+            ASSERT_NO_FATAL_FAILURE(saveScreenshot(screenshotName));
+        }
+    };
+
+    TEST_F(StudioWorkflow, AssistedCaptureWithAPresetShowsThePointCloud)
+    {
+        ASSERT_TRUE(clickTab("captureMethodTabBar", "Assisted"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().captureMethod() == SettingsModelBase::Assisted; },
+                                    uiTimeoutMs));
+        QQuickItem *presets = find("presetComboBox");
+        ASSERT_TRUE(shown(presets));
+        const QStringList entries = presets->property("model").toStringList();
+        ASSERT_GE(entries.size(), 3) << "presets and the capture assistant";
+        EXPECT_EQ(entries.last(), "Auto (Scene analysis)");
+        const QString preset = entries.at(1);
+        ASSERT_TRUE(chooseInComboBox(presets, preset));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return settings3D().assistedCaptureMethod() == SettingsModelBase::Preset
+                       && settings3D().currentSettingsSource() == SettingsModelBase::SourcePreset;
+            },
+            uiTimeoutMs));
+        EXPECT_EQ(settings3D().selectedPresetIndex(), 1);
+        EXPECT_EQ(presets->property("displayText").toString(), preset);
+
+        FrameCounter frames{ yarvoObject()->frameView3D() };
+        ASSERT_TRUE(click("captureButton"));
+        ASSERT_TRUE(frames.waitFor(1));
+        ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+        YarvoQt::Frame3D *frame = yarvoObject()->frameView3D()->currentFrame3D();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->hasValidPoints());
+        EXPECT_EQ(yarvoObject()->currentFrameView(), yarvoObject()->frameView3D());
+        ASSERT_TRUE(frame->hasSettings());
+        EXPECT_TRUE(sameSettings(frame->apiSettings(), settings3D().toApiSettings())) << "captured with the preset's settings";
+        ASSERT_NO_FATAL_FAILURE(expectPointCloudDrawn("preset"));
+    }
+
+    /// The gain field of an acquisition section.
+    QQuickItem *gainField(QQuickItem *section)
+    {
+        std::vector<QQuickItem *> fields;
+        collect(
+            section,
+            [](QQuickItem *item) {
+                if(item->objectName() != "textField")
+                {
+                    return false;
+                }
+                auto *node = item->property("model").value<QObject *>();
+                auto *meta = node != nullptr ? node->property("meta").value<QObject *>() : nullptr;
+                return meta != nullptr && meta->property("label").toString() == "Gain";
+            },
+            fields);
+        return fields.empty() ? nullptr : fields.front();
+    }
+
+    /// Types a value into a number field, then gives the focus back to the window's content.
+    void typeInto(QQuickItem *field, const QString &text)
+    {
+        ASSERT_TRUE(click(field));
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasActiveFocus(); }, uiTimeoutMs));
+        QTest::keyClick(studioWindow(), Qt::Key_A, Qt::ControlModifier);
+        for(const QChar character : text)
+        {
+            QTest::keyClick(studioWindow(), character.toLatin1());
+        }
+        find("container")->forceActiveFocus();
+    }
+
+    QQuickItem *acquisitionSection(int row)
+    {
+        return find(QStringLiteral("acquisitionSection%1").arg(row).toLatin1().constData());
+    }
+
+    std::vector<double> gains(const Yarvo::Settings &settings)
+    {
+        std::vector<double> result;
+        for(const auto &acquisition : settings.acquisitions().value())
+        {
+            result.push_back(acquisition.get<Yarvo::Settings::Acquisition::Gain>().value());
+        }
+        return result;
+    }
+
+    TEST_F(StudioWorkflow, ManualAcquisitionsAreCapturedInRowOrderWithoutTheDisabledOne)
+    {
+        ASSERT_TRUE(clickTab("captureMethodTabBar", "Manual"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().captureMethod() == SettingsModelBase::Manual; },
+                                    uiTimeoutMs));
+        QQuickItem *captureSection = find("captureSection");
+        if(acquisitionSection(1) == nullptr || findIn(captureSection, "resetSettingsMenuItem") == nullptr)
+        {
+            GTEST_SKIP() << "the panel has no acquisition sections yet";
+        }
+        // From the default settings: one acquisition.
+        ASSERT_TRUE(chooseSectionMenuItem(captureSection, "resetSettingsMenuItem"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().numAcquisitions() == 1; }, uiTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(typeInto(gainField(acquisitionSection(1)), "1.5"));
+
+        ASSERT_TRUE(click("addAcquisitionButton"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return shown(acquisitionSection(2)); }, uiTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(typeInto(gainField(acquisitionSection(2)), "2.5"));
+
+        ASSERT_TRUE(chooseSectionMenuItem(acquisitionSection(1), "cloneMenuItem"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return shown(acquisitionSection(3)); }, uiTimeoutMs));
+        EXPECT_EQ(gains(settings3D().toApiSettings()), (std::vector<double>{ 1.5, 2.5, 1.5 })) << "a copy of the first";
+        ASSERT_NO_FATAL_FAILURE(typeInto(gainField(acquisitionSection(3)), "4"));
+        EXPECT_EQ(settings3D().numAcquisitions(), 3);
+
+        ASSERT_TRUE(click(findIn(acquisitionSection(2), "acquisitionSwitch")));
+        ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().numEnabledAcquisitions() == 2; }, uiTimeoutMs));
+
+        ASSERT_TRUE(chooseSectionMenuItem(acquisitionSection(3), "moveToTopMenuItem"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return gains(settings3D().toApiSettings()) == std::vector<double>{ 4.0, 1.5 }; }, uiTimeoutMs));
+        EXPECT_FALSE(findIn(acquisitionSection(3), "acquisitionSwitch")->property("checked").toBool())
+            << "the disabled acquisition is now last";
+        ASSERT_NO_FATAL_FAILURE(saveScreenshot("manual-acquisitions"));
+
+        ASSERT_NO_FATAL_FAILURE(captureWithF5());
+        YarvoQt::Frame3D *frame = yarvoObject()->frameView3D()->currentFrame3D();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->hasSettings());
+        EXPECT_EQ(gains(frame->apiSettings()), (std::vector<double>{ 4.0, 1.5 }));
+        EXPECT_TRUE(sameSettings(frame->apiSettings(), settings3D().toApiSettings()));
+    }
+
+    TEST_F(StudioWorkflow, TheTwoDTabShowsOnlyItsSectionsAndCapturesAnImage)
+    {
+        ASSERT_TRUE(clickTab("captureModeTabBar", "2D"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return yarvoObject()->currentFrameView() == yarvoObject()->frameView2D(); },
+                                    uiTimeoutMs));
+        ASSERT_EQ(camera()->settingsModel(), camera()->settings2DModel());
+        ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("colorSection")); }, uiTimeoutMs));
+        for(const char *hidden :
+            { "optionsSection", "samplingSection", "filtersSection", "regionOfInterestSection", "diagnosticsSection" })
+        {
+            EXPECT_FALSE(shown(find(hidden))) << hidden;
+        }
+        EXPECT_FALSE(shown(find("captureMethodTabBar"))) << "2D captures are manual only";
+        EXPECT_FALSE(shown(find("presetComboBox")));
+
+        FrameCounter frames{ yarvoObject()->frameView2D() };
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
+        ASSERT_TRUE(frames.waitFor(1));
+        ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+        YarvoQt::FrameBase *frame = yarvoObject()->frameView2D()->currentFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->type(), YarvoQt::FrameBase::Type2D);
+        QQuickItem *view = find("frame2DView");
+        ASSERT_TRUE(QTest::qWaitFor([view] { return shown(view); }, uiTimeoutMs));
+        EXPECT_FALSE(shown(find("frame3DView")));
+        double share = 0;
+        const bool drawn = QTest::qWaitFor(
+            [&share, view] {
+                share = drawnShare(YarvoTest::grabStudio(), view);
+                return share > 0.1;
+            },
+            captureTimeoutMs);
+        EXPECT_TRUE(drawn) << "the 2D view shows no image: " << share << " drawn";
+        ASSERT_NO_FATAL_FAILURE(saveScreenshot("2d"));
+
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_3, Qt::ShiftModifier));
+        ASSERT_TRUE(QTest::qWaitFor([] { return yarvoObject()->currentFrameView() == yarvoObject()->frameView3D(); },
+                                    uiTimeoutMs));
+        EXPECT_EQ(camera()->settingsModel(), camera()->settings3DModel());
+        EXPECT_TRUE(QTest::qWaitFor([] { return shown(find("captureMethodTabBar")); }, uiTimeoutMs));
+    }
+
+    TEST_F(StudioWorkflow, ShiftF5StartsAndStopsLiveCapture)
+    {
+        ASSERT_NO_FATAL_FAILURE(switchToManual());
+        ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("liveButton")) && find("liveButton")->isEnabled(); },
+                                    uiTimeoutMs));
+        {
+            FrameCounter frames{ yarvoObject()->frameView3D() };
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5, Qt::ShiftModifier));
+            ASSERT_TRUE(QTest::qWaitFor([] { return camera()->liveModeOn(); }, captureTimeoutMs));
+            ASSERT_TRUE(frames.waitFor(3)) << "frames keep arriving while live";
+            EXPECT_TRUE(shown(find("stopButton")));
+            EXPECT_FALSE(shown(find("liveButton")));
+            ASSERT_NO_FATAL_FAILURE(saveScreenshot("live"));
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5, Qt::ShiftModifier));
+            ASSERT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn() && captureIdle(); }, captureTimeoutMs));
+            const int stoppedAt = frames.count();
+            EXPECT_FALSE(frames.waitFor(stoppedAt + 1, 1500)) << "no frames after the stop";
+        }
+        // A click starts it too, and "Escape" stops it.
+        ASSERT_TRUE(click("liveButton"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->liveModeOn(); }, captureTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn() && captureIdle(); }, captureTimeoutMs));
+        EXPECT_TRUE(shown(find("liveButton")));
+    }
+
+    TEST_F(StudioWorkflow, AnalyzeAndCaptureSuggestsSettingsAndCaptures)
+    {
+        if(settings3D().captureMethod() != SettingsModelBase::Assisted)
+        {
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_M, Qt::ShiftModifier));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().captureMethod() == SettingsModelBase::Assisted; },
+                                    uiTimeoutMs));
+        ASSERT_TRUE(chooseInComboBox(find("presetComboBox"), "Auto (Scene analysis)"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return settings3D().assistedCaptureMethod() == SettingsModelBase::CaptureAssistant; }, uiTimeoutMs));
+        EXPECT_FALSE(shown(find("captureButton")));
+        EXPECT_TRUE(shown(find("assistantCaptureButton")));
+
+        FrameCounter frames{ yarvoObject()->frameView3D() };
+        ASSERT_TRUE(click("analyzeAndCaptureButton"));
+        ASSERT_TRUE(frames.waitFor(1));
+        ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+        EXPECT_EQ(settings3D().currentSettingsSource(), SettingsModelBase::SourceCaptureAssistant);
+        YarvoQt::Frame3D *frame = yarvoObject()->frameView3D()->currentFrame3D();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->hasSettings());
+        // The frame keeps the assistant's settings as suggested; the panel shows them with the defaults filled in.
+        EXPECT_TRUE(frame->apiSettings().acquisitions() == settings3D().toApiSettings().acquisitions())
+            << "captured with the suggested acquisitions";
+        EXPECT_GE(settings3D().numAcquisitions(), 1);
+        // With suggested settings the plain capture is offered as well.
+        EXPECT_TRUE(QTest::qWaitFor([] { return find("assistantCaptureButton")->isEnabled(); }, uiTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(expectPointCloudDrawn("analyze"));
+    }
+
+    /// Clicks "OK" in the notice about disabled acquisitions, if it is shown.
+    void acceptNoticeIfShown()
+    {
+        for(QWidget *widget : QApplication::topLevelWidgets())
+        {
+            auto *notice = qobject_cast<QMessageBox *>(widget);
+            if(notice != nullptr && notice->isVisible())
+            {
+                notice->button(QMessageBox::Ok)->click();
+            }
+        }
+    }
+
+    TEST_F(StudioWorkflow, ExportedCaptureSettingsAreRestoredByImport)
+    {
+        ASSERT_NO_FATAL_FAILURE(switchToManual());
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath("capture-settings.yml");
+        const Yarvo::Settings exported = settings3D().toApiSettings();
+
+        ASSERT_TRUE(chooseMenuItem(0, "menuExport3DCaptureSettings"));
+        // With disabled acquisitions the program first says they are left out.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                acceptNoticeIfShown();
+                return visibleTopLevel<QFileDialog>() != nullptr;
+            },
+            uiTimeoutMs));
+        ASSERT_TRUE(enterInFileDialog(path));
+        ASSERT_TRUE(QTest::qWaitFor([&path] { return QFile::exists(path); }, captureTimeoutMs));
+
+        // A filter switched with the mouse.
+        QQuickItem *filters = find("filtersSection");
+        ASSERT_TRUE(shown(filters));
+        if(filters->property("collapsed").toBool())
+        {
+            ASSERT_TRUE(click(findIn(filters, "sidePanelSectionHeaderClickArea")));
+        }
+        std::vector<QQuickItem *> switches;
+        collect(filters, [](QQuickItem *item) { return item->objectName() == "enabledSwitch"; }, switches);
+        ASSERT_FALSE(switches.empty());
+        ASSERT_TRUE(click(switches.front()));
+        ASSERT_TRUE(QTest::qWaitFor([&exported] { return !(settings3D().toApiSettings() == exported); }, uiTimeoutMs));
+
+        ASSERT_TRUE(chooseMenuItem(0, "menuImportCaptureSettings"));
+        ASSERT_TRUE(enterInFileDialog(path));
+        if(!QTest::qWaitFor([&exported] { return settings3D().toApiSettings() == exported; }, captureTimeoutMs))
+        {
+            EXPECT_TRUE(sameSettings(settings3D().toApiSettings(), exported));
+        }
+        EXPECT_EQ(settings3D().captureMethod(), SettingsModelBase::Manual);
+    }
+
+    /// What a user sees of a point cloud: its size, its valid points and their extent.
+    struct PointCloudSummary
+    {
+        int width = 0;
+        int height = 0;
+        std::size_t validPoints = 0;
+        double zMin = 0;
+        double zMax = 0;
+        double zSum = 0;
+
+        explicit PointCloudSummary(const YarvoQt::Frame3D &frame)
+            : width{ frame.width() }
+            , height{ frame.height() }
+            , zMin{ frame.zRange().min() }
+            , zMax{ frame.zRange().max() }
+        {
+            for(const Yarvo::PointXYZW &point : frame.renderPointCloud()->pointsArray())
+            {
+                if(!std::isnan(point.z))
+                {
+                    ++validPoints;
+                    zSum += point.z;
+                }
+            }
+        }
+
+        bool operator==(const PointCloudSummary &other) const
+        {
+            return width == other.width && height == other.height && validPoints == other.validPoints
+                   && zMin == other.zMin && zMax == other.zMax && zSum == other.zSum;
+        }
+    };
+
+    std::ostream &operator<<(std::ostream &out, const PointCloudSummary &summary)
+    {
+        return out << summary.width << "x" << summary.height << ", " << summary.validPoints << " points, z "
+                   << summary.zMin << ".." << summary.zMax << ", sum " << summary.zSum;
+    }
+
+    TEST_F(StudioWorkflow, AFrameSavedAndOpenedAgainShowsTheSamePoints)
+    {
+        ASSERT_NO_FATAL_FAILURE(switchToManual());
+        ASSERT_NO_FATAL_FAILURE(captureWithF5());
+        YarvoQt::Frame3D *captured = yarvoObject()->frameView3D()->currentFrame3D();
+        ASSERT_NE(captured, nullptr);
+        const PointCloudSummary before{ *captured };
+        ASSERT_TRUE(captured->hasSettings());
+        const Yarvo::Settings capturedSettings = captured->apiSettings();
+        ASSERT_GT(before.validPoints, 0U);
+
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath("workflow.ydf");
+        ASSERT_TRUE(chooseMenuItem(0, "menuSave"));
+        ASSERT_TRUE(enterInFileDialog(path));
+        // Once written, the file is the frame's file, and the window title names it.
+        ASSERT_TRUE(QTest::qWaitFor([captured] { return captured->fileName() == "workflow.ydf"; }, captureTimeoutMs));
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(studioWindow()->title().startsWith("workflow.ydf - "));
+
+        FrameCounter frames{ yarvoObject()->frameView3D() };
+        ASSERT_TRUE(chooseMenuItem(0, "menuOpen"));
+        ASSERT_TRUE(enterInFileDialog(path));
+        ASSERT_TRUE(frames.waitFor(1));
+        YarvoQt::Frame3D *opened = yarvoObject()->frameView3D()->currentFrame3D();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->filePath(), std::optional<QString>{ QDir{ path }.absolutePath() });
+        EXPECT_EQ(PointCloudSummary{ *opened }, before);
+        ASSERT_TRUE(opened->hasSettings());
+        EXPECT_TRUE(sameSettings(opened->apiSettings(), capturedSettings));
+        EXPECT_GT(drawnShare(YarvoTest::grabStudio(), find("pointCloudRenderer")), 0.1);
+    }
+
+    TEST_F(StudioWorkflow, FirmwareUpdateShowsItsProgressAndEndsConnected)
+    {
+        // Stages long enough to be seen on a loaded machine.
+        YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 600 });
+        const QList<QObject *> cameras = yarvoObject()->cameras();
+        const auto needsUpdate = std::find_if(cameras.begin(), cameras.end(), [](QObject *entry) {
+            return qobject_cast<Camera *>(entry)->serialNumber() == "23GMM0004";
+        });
+        ASSERT_NE(needsUpdate, cameras.end());
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), static_cast<int>(needsUpdate - cameras.begin())));
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->serialNumber() == "23GMM0004"; }, uiTimeoutMs));
+        ASSERT_EQ(camera()->cameraStatus(), Camera::FirmwareUpdateRequired);
+
+        ASSERT_TRUE(click("firmwareUpdateButton"));
+        std::vector<double> barValues;
+        QStringList stages;
+        bool screenshotTaken = false;
+        const bool connected = QTest::qWaitFor(
+            [&] {
+                QQuickItem *bar = find("firmwareUpdateProgressBar");
+                QQuickItem *stage = find("firmwareUpdateStage");
+                if(shown(bar) && shown(stage))
+                {
+                    const double value = bar->property("value").toDouble();
+                    if(barValues.empty() || barValues.back() != value)
+                    {
+                        barValues.push_back(value);
+                    }
+                    const QString text = stage->property("text").toString();
+                    if(stages.isEmpty() || stages.last() != text)
+                    {
+                        stages << text;
+                    }
+                    if(!screenshotTaken && value > 0 && value < 100)
+                    {
+                        screenshotTaken = true;
+                        saveScreenshot("firmware-progress");
+                    }
+                }
+                return camera()->cameraStatus() == Camera::Connected;
+            },
+            startTimeoutMs);
+        YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 150 });
+        EXPECT_TRUE(connected) << "status " << camera()->cameraStatusString().toStdString();
+        EXPECT_TRUE(screenshotTaken);
+        EXPECT_TRUE(std::is_sorted(barValues.begin(), barValues.end()));
+        EXPECT_GE(barValues.size(), 3U) << "the bar moved through the stages";
+        EXPECT_TRUE(stages.contains("Uploading firmware")) << stages.join(", ").toStdString();
+        EXPECT_TRUE(stages.contains("Installing firmware")) << stages.join(", ").toStdString();
+        std::cout << "firmware progress seen: ";
+        for(double value : barValues)
+        {
+            std::cout << value << " ";
+        }
+        std::cout << "\nstages seen: " << stages.join(" / ").toStdString() << std::endl;
+        EXPECT_FALSE(shown(find("firmwareUpdateProgress")));
+        EXPECT_TRUE(find("cameraSelector")->isEnabled());
+    }
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if(testing::GTEST_FLAG(list_tests))
+    {
+        return RUN_ALL_TESTS(); // listing needs no display
+    }
+    qunsetenv("YARVO_SIM_WORLD"); // the default simulated world
+    // Qt warns without a runtime folder, which test runners often leave unset.
+    const QTemporaryDir runtimeDir;
+    if(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    }
+    qputenv("YS_SCALE_FACTOR", "1");
+    YarvoTest::CapturedQtMessages capturedMessages;
+    messages = &capturedMessages;
+    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
+    return RUN_ALL_TESTS();
+}
