@@ -129,5 +129,10 @@ namespace Yarvo
     YARVO_DATAMODEL_ENUM_CONSTANTS(CameraState::Status, YARVO_CAMERASTATE_STATUSES)
 } // namespace Yarvo
 
+namespace Yarvo::Detail
+{
+    YARVO_DATAMODEL_STREAM_FUNCTIONS(::Yarvo::CameraState);
+} // namespace Yarvo::Detail
+
 #undef YARVO_CAMERASTATE_INACCESSIBLE_REASONS
 #undef YARVO_CAMERASTATE_STATUSES
