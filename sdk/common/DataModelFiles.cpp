@@ -24,6 +24,15 @@ namespace Yarvo::DataModel
 
     namespace Detail
     {
+        void closeWrittenFile(std::ofstream &stream)
+        {
+            stream.close();
+            if(stream.fail())
+            {
+                throw Exceptions::IO{ "Failed to write to the ostream" };
+            }
+        }
+
         void throwFormatNotForStreams()
         {
             throw Exceptions::Logic{ "FileFormat::fromFileExtension is not applicable to this overload. Call the one "

@@ -32,6 +32,9 @@ namespace Yarvo::DataModel
     {
         [[noreturn]] void throwFormatNotForStreams();
 
+        /// IO "Failed to write to the ostream" when what was buffered cannot be written out.
+        void closeWrittenFile(std::ofstream &stream);
+
         inline std::ios::openmode fileMode(FileFormat format)
         {
             return format == FileFormat::binary ? std::ios::binary : std::ios::openmode{};
@@ -72,7 +75,8 @@ namespace Yarvo::DataModel
         throw Exceptions::EnumOutOfRange{ format };
     }
 
-    /// A file that does not open shows as the failure to write to it.
+    /// A file that does not open shows as the failure to write to it. The file is closed before
+    /// returning, so that data the system could not store is reported instead of lost.
     template<typename Record>
     void saveToFile(const Record &record, const std::string &fileName, FileFormat format)
     {
@@ -84,6 +88,7 @@ namespace Yarvo::DataModel
         try
         {
             saveToStream(record, stream, format);
+            Detail::closeWrittenFile(stream);
         }
         catch(...)
         {

@@ -224,6 +224,10 @@ TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
     EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { exampleInfo().save(noFolder); }),
               "Failed saving \"" + noFolder + "\"\n    + Failed to write to the ostream");
 
+    // A full disk shows only when the buffered document is written out on closing.
+    EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { exampleInfo().save("/dev/full"); }),
+              "Failed saving \"/dev/full\"\n    + Failed to write to the ostream");
+
     const std::string bad = folder + "/bad.yml";
     std::ofstream{ bad } << withRecord("CameraInfo:\n  Colour: red\n");
     EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { loaded.load(bad); }),
