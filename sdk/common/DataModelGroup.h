@@ -216,6 +216,14 @@ namespace Yarvo::Detail
             }
         }
 
+        /// The YAML record text of this node: a map whose single key is its name. Defined with the
+        /// YAML codec (DataModelYaml.h) and instantiated by each record's own unit.
+        std::string toString() const;
+
+        /// Reads YAML record text into this node (the text's map must hold the node's name); the
+        /// overload with a path and a value sets one leaf.
+        void setFromString(const std::string &yamlText);
+
         bool operator==(const Derived &other) const
         {
             return visitLeaves([](const auto &leaf, const auto &otherLeaf) { return leaf == otherLeaf; }, self(), other);

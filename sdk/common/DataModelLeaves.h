@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 // The leaf kinds of the data-model node classes. Each node class derives from one of them with
@@ -251,4 +252,21 @@ namespace Yarvo::Detail
             this->m_value = Optional<std::int32_t>{ parseEnumerator<Derived>(text) };
         }
     };
+
+    // The kind of a leaf class, for the codecs that treat each kind in its own way.
+    template<typename Leaf>
+    inline constexpr bool isStringLeaf = std::is_base_of_v<StringLeaf<Leaf>, Leaf>;
+
+    template<typename Leaf>
+    inline constexpr bool isBoolLeaf = std::is_base_of_v<BoolLeaf<Leaf>, Leaf>;
+
+    template<typename Leaf>
+    inline constexpr bool isEnumLeaf = std::is_base_of_v<EnumLeaf<Leaf>, Leaf>;
+
+    template<typename Leaf>
+    inline constexpr bool isOptionalEnumLeaf = std::is_base_of_v<OptionalEnumLeaf<Leaf>, Leaf>;
+
+    /// The unsigned and double leaves, whose value is a number of this type.
+    template<typename Leaf>
+    using LeafNumber = decltype(std::declval<const Leaf &>().value());
 } // namespace Yarvo::Detail

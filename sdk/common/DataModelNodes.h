@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -24,7 +26,16 @@
     YARVO_DATAMODEL_GROUP(Class, "", Description);                                                                     \
     static constexpr std::uint64_t version = Version;                                                                  \
     static_assert(sizeof(BinaryId) == 4, "A binary id has three characters");                                          \
-    static constexpr char binaryId[3]{ BinaryId[0], BinaryId[1], BinaryId[2] }
+    static constexpr char binaryId[3]{ BinaryId[0], BinaryId[1], BinaryId[2] };                                        \
+    /** Loads the YAML document file; every failure is nested in one naming the file. */                              \
+    explicit Class(const std::string &fileName);                                                                       \
+    void load(const std::string &fileName);                                                                            \
+    void save(const std::string &fileName) const
+
+/// The YAML document of a record on a stream, in namespace Yarvo::Detail (defined with the record).
+#define YARVO_DATAMODEL_STREAM_FUNCTIONS(Record)                                                                       \
+    void save(const Record &record, std::ostream &stream);                                                             \
+    void load(Record &record, std::istream &stream)
 
 /// The statics and constructors of a group, first in its body. Besides the default constructor, a
 /// group is built from any nodes below it: CameraInfo{ CameraInfo::SerialNumber{ "A1" } }.

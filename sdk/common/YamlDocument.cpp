@@ -10,8 +10,6 @@ namespace Yarvo::DataModel
 {
     namespace
     {
-        constexpr const char *versionKey = "__version__";
-
         std::uint64_t readVersionEntry(const YAML::Node &versionMap, const char *key)
         {
             const YAML::Node entry = versionMap[key];

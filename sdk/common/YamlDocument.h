@@ -10,6 +10,7 @@
 namespace Yarvo::DataModel
 {
     inline constexpr std::uint64_t yamlSerializerVersion = 1;
+    inline constexpr const char *versionKey = "__version__";
 
     struct YamlVersions
     {

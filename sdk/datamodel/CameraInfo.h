@@ -60,4 +60,9 @@ namespace Yarvo
     YARVO_DATAMODEL_ENUM_CONSTANTS(CameraInfo::Model, YARVO_CAMERAINFO_MODELS)
 } // namespace Yarvo
 
+namespace Yarvo::Detail
+{
+    YARVO_DATAMODEL_STREAM_FUNCTIONS(::Yarvo::CameraInfo);
+} // namespace Yarvo::Detail
+
 #undef YARVO_CAMERAINFO_MODELS

@@ -1,24 +1,14 @@
 #pragma once
 
 #include "sdk/common/DataModelNodes.h"
+#include "sdk/datamodel/CameraStateStatuses.h"
 
-// The numbering of both enumerations is part of the interface with the camera SDK.
+// The numbering of the reasons is part of the interface with the camera SDK.
 #define YARVO_CAMERASTATE_INACCESSIBLE_REASONS(X, Leaf)                                                                \
     X(Leaf, ipConflictWithAnotherCamera)                                                                               \
     X(Leaf, ipConflictWithLocalNetworkAdapter)                                                                         \
     X(Leaf, ipNotInLocalSubnet)                                                                                        \
     X(Leaf, ipInMultipleLocalSubnets)
-
-#define YARVO_CAMERASTATE_STATUSES(X, Leaf)                                                                            \
-    X(Leaf, inaccessible)                                                                                              \
-    X(Leaf, busy)                                                                                                      \
-    X(Leaf, firmwareUpdateRequired)                                                                                    \
-    X(Leaf, updatingFirmware)                                                                                          \
-    X(Leaf, available)                                                                                                 \
-    X(Leaf, connecting)                                                                                                \
-    X(Leaf, connected)                                                                                                 \
-    X(Leaf, disconnecting)                                                                                             \
-    X(Leaf, disappeared)
 
 namespace Yarvo
 {
@@ -129,5 +119,9 @@ namespace Yarvo
     YARVO_DATAMODEL_ENUM_CONSTANTS(CameraState::Status, YARVO_CAMERASTATE_STATUSES)
 } // namespace Yarvo
 
+namespace Yarvo::Detail
+{
+    YARVO_DATAMODEL_STREAM_FUNCTIONS(::Yarvo::CameraState);
+} // namespace Yarvo::Detail
+
 #undef YARVO_CAMERASTATE_INACCESSIBLE_REASONS
-#undef YARVO_CAMERASTATE_STATUSES

@@ -1,0 +1,42 @@
+#include "sdk/common/DataModelFiles.h"
+
+#include "sdk/common/StringUtils.h"
+
+#include <boost/filesystem/path.hpp>
+
+namespace Yarvo::DataModel
+{
+    FileFormat fileFormatFromExtension(const std::string &fileName)
+    {
+        const boost::filesystem::path path{ fileName };
+        const std::string extension = Yarvo::Detail::toLower(path.extension().string());
+        if(extension == ".yml" || extension == ".yaml")
+        {
+            return FileFormat::yaml;
+        }
+        if(extension == ".bin")
+        {
+            return FileFormat::binary;
+        }
+        throw Exceptions::ArgumentInvalid{ "Unknown file type",
+                                           Yarvo::Detail::ArgumentContext{ Yarvo::Detail::argumentName("fileName"), path } };
+    }
+
+    namespace Detail
+    {
+        void closeWrittenFile(std::ofstream &stream)
+        {
+            stream.close();
+            if(stream.fail())
+            {
+                throw Exceptions::IO{ "Failed to write to the ostream" };
+            }
+        }
+
+        void throwFormatNotForStreams()
+        {
+            throw Exceptions::Logic{ "FileFormat::fromFileExtension is not applicable to this overload. Call the one "
+                                     "that takes a file name or specify another FileFormat value." };
+        }
+    } // namespace Detail
+} // namespace Yarvo::DataModel

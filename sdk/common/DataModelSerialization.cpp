@@ -1,0 +1,48 @@
+#include "sdk/common/DataModelUpgrade.h"
+
+#include <fmt/format.h>
+
+namespace Yarvo::DataModel
+{
+    namespace Detail
+    {
+        std::string scalarText(const YAML::Node &node)
+        {
+            if(!node.IsScalar())
+            {
+                throw YAML::TypedBadConversion<std::string>{ node.Mark() };
+            }
+            return node.Scalar();
+        }
+
+        void logLoading(const char *recordName)
+        {
+            Log::logMessage(1, "DataModelSerialization", 78, fmt::format("Loading '{}' from stream", recordName));
+        }
+
+        void logUpgrade(const char *recordName, std::uint64_t fromVersion, std::uint64_t toVersion)
+        {
+            Log::logMessage(1,
+                            "DataModelSerialization",
+                            33,
+                            fmt::format("Upgrading '{}' from version {} to version {}", recordName, fromVersion, toVersion));
+        }
+
+        void logMissingNode(const char *name)
+        {
+            Log::logMessage(1,
+                            "DataModelSerializationYaml",
+                            217,
+                            std::string{ "Setting default value for missing node " } + name);
+        }
+    } // namespace Detail
+
+    ParsedYamlDocument readYamlDocument(std::istream &stream, const char *recordName)
+    {
+        Detail::logLoading(recordName);
+        YAML::Node root = parseYamlDocument(stream);
+        const YamlVersions versions = readYamlVersion(root);
+        checkYamlSerializerVersion(versions);
+        return ParsedYamlDocument{ std::move(root), versions };
+    }
+} // namespace Yarvo::DataModel
