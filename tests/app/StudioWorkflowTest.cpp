@@ -305,7 +305,8 @@ namespace
         {
             return opened;
         }
-        QQuickItem *menu = findIn(section, "sidePanelMoreMenu");
+        // The menu is a popup, not an item: it is a child of its button's image.
+        auto *menu = section->findChild<QObject *>("sidePanelMoreMenu");
         if(!QTest::qWaitFor([menu] { return isOpened(menu); }, uiTimeoutMs))
         {
             return ::testing::AssertionFailure() << "the section menu did not open";
@@ -628,14 +629,19 @@ namespace
         // From the default settings: one acquisition.
         ASSERT_TRUE(chooseSectionMenuItem(captureSection, "resetSettingsMenuItem"));
         ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().numAcquisitions() == 1; }, uiTimeoutMs));
+        // New acquisitions start collapsed; the header menu opens them all.
+        const auto expandAll = [captureSection] { return chooseSectionMenuItem(captureSection, "expandAllMenuItem"); };
+        ASSERT_TRUE(expandAll());
         ASSERT_NO_FATAL_FAILURE(typeInto(gainField(acquisitionSection(1)), "1.5"));
 
         ASSERT_TRUE(click("addAcquisitionButton"));
         ASSERT_TRUE(QTest::qWaitFor([] { return shown(acquisitionSection(2)); }, uiTimeoutMs));
+        ASSERT_TRUE(expandAll());
         ASSERT_NO_FATAL_FAILURE(typeInto(gainField(acquisitionSection(2)), "2.5"));
 
         ASSERT_TRUE(chooseSectionMenuItem(acquisitionSection(1), "cloneMenuItem"));
         ASSERT_TRUE(QTest::qWaitFor([] { return shown(acquisitionSection(3)); }, uiTimeoutMs));
+        ASSERT_TRUE(expandAll());
         EXPECT_EQ(gains(settings3D().toApiSettings()), (std::vector<double>{ 1.5, 2.5, 1.5 })) << "a copy of the first";
         ASSERT_NO_FATAL_FAILURE(typeInto(gainField(acquisitionSection(3)), "4"));
         EXPECT_EQ(settings3D().numAcquisitions(), 3);
