@@ -22,6 +22,7 @@ namespace Yarvo::Sim
 
         std::vector<Acquisition> acquisitions = std::vector<Acquisition>(1);
 
+        /// Each channel's balance relative to the camera's default, which gives neutral colours.
         double balanceRed = 1.;
         double balanceGreen = 1.;
         double balanceBlue = 1.;

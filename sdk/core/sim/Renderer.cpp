@@ -17,6 +17,12 @@ namespace Yarvo::Sim
         constexpr float nan = std::numeric_limits<float>::quiet_NaN();
         const Vec3 lightDirection = normalized(Vec3{ 0.3, -0.4, 1. });
         constexpr double ambientLight = 0.35;
+        /// What the colour camera collects per unit of exposure and gain: room light alone, and the
+        /// projector's light per unit of brightness. Chosen so the default 2D settings (no projector,
+        /// long exposure, gain 3) and the default 3D settings (bright projector, short exposure) both
+        /// give a well-exposed colour image.
+        constexpr double roomLightCollected = 0.14;
+        constexpr double projectorLightCollected = 0.42;
         /// Above this many counts the sensor saturates and the pixel gives no usable signal.
         constexpr double saturation = 4000.;
 
@@ -166,7 +172,8 @@ namespace Yarvo::Sim
             }
             const auto &acquisition = p.acquisitions.front();
             const double light = (ambientLight + (1. - ambientLight) * std::max(0., dot(hit.normal, lightDirection)))
-                                 * exposureFactor(acquisition) * acquisition.gain * (0.8 + 0.1 * acquisition.brightness);
+                                 * exposureFactor(acquisition) * acquisition.gain
+                                 * (roomLightCollected + projectorLightCollected * acquisition.brightness);
             const auto channel = [&](double albedo, double balance) {
                 return toByte(std::pow(std::clamp(albedo * light * balance, 0., 1.), p.gamma));
             };

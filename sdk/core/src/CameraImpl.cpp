@@ -6,6 +6,9 @@
 #include "sdk/core/sim/Renderer.h"
 #include "sdk/core/src/CaptureSettings.h"
 #include "sdk/core/src/FrameData.h"
+#include "sdk/core/src/Records.h"
+
+#include <Yarvo/Limits.h>
 
 #include <fmt/format.h>
 
@@ -190,9 +193,22 @@ namespace Yarvo::Detail
         return { m_spec, m_captureCount++ };
     }
 
+    NeutralBalance CameraImpl::neutralBalance() const
+    {
+        if(m_replayedFrame)
+        {
+            return {}; // a replayed frame is not rendered
+        }
+        using Balance = Settings::Processing::Color::Balance;
+        const CameraInfo camera = toCameraInfo(Sim::cameraInfoTexts(spec()));
+        return { defaultValue(TypeTraits::TypeIdentity<Balance::Red>{}, camera).value(),
+                 defaultValue(TypeTraits::TypeIdentity<Balance::Green>{}, camera).value(),
+                 defaultValue(TypeTraits::TypeIdentity<Balance::Blue>{}, camera).value() };
+    }
+
     std::shared_ptr<const FrameData> CameraImpl::capture3D(const Settings &settings)
     {
-        const Sim::CaptureParameters parameters = captureParameters(settings);
+        const Sim::CaptureParameters parameters = captureParameters(settings, neutralBalance());
         const CaptureTicket ticket = beginCapture(YarvoSim::failCapture3D, "capture a 3D frame");
         std::this_thread::sleep_for(ticket.spec.captureDelay);
         if(m_replayedFrame)
@@ -209,7 +225,7 @@ namespace Yarvo::Detail
 
     std::shared_ptr<const Frame2DData> CameraImpl::capture2D(const Settings2D &settings)
     {
-        const Sim::CaptureParameters parameters = captureParameters(settings);
+        const Sim::CaptureParameters parameters = captureParameters(settings, neutralBalance());
         const CaptureTicket ticket = beginCapture(YarvoSim::failCapture2D, "capture a 2D frame");
         std::this_thread::sleep_for(ticket.spec.captureDelay);
         if(m_replayedFrame)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "sdk/core/src/StateValues.h"
+#include "sdk/core/src/CaptureSettings.h"
 #include "sdk/core/src/LeafTexts.h"
+#include "sdk/core/src/StateValues.h"
 
 #include <YarvoSim/CameraSpec.h>
 
@@ -10,12 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-
-namespace Yarvo
-{
-    class Settings;
-    class Settings2D;
-}
 
 namespace Yarvo::Detail
 {
@@ -65,6 +60,7 @@ namespace Yarvo::Detail
         YarvoSim::Status statusLocked() const;
         void throwIfFailing(YarvoSim::Failure failure, const char *operation) const;
         CaptureTicket beginCapture(YarvoSim::Failure failure, const char *operation);
+        NeutralBalance neutralBalance() const;
 
         const std::string m_serialNumber;
         const std::shared_ptr<const FrameData> m_replayedFrame;

@@ -37,9 +37,17 @@ namespace Yarvo::Detail
             }
         }
 
+        /// A balance node relative to the neutral balance; unset means the default, so neutral.
+        template<typename Leaf, typename Root>
+        double relativeBalance(const Root &settings, double neutral)
+        {
+            const auto &leaf = settings.template get<Leaf>();
+            return leaf.hasValue() ? leaf.value() / neutral : 1.;
+        }
+
         /// Acquisitions and colour of a 3D or 2D settings value, which share these node names.
         template<typename Root>
-        Sim::CaptureParameters commonParameters(const Root &settings)
+        Sim::CaptureParameters commonParameters(const Root &settings, const NeutralBalance &neutral)
         {
             using Acquisition = typename Root::Acquisition;
             using Color = typename Root::Processing::Color;
@@ -63,9 +71,9 @@ namespace Yarvo::Detail
                 }
                 parameters.acquisitions.push_back(values);
             }
-            take<typename Color::Balance::Red>(settings, parameters.balanceRed);
-            take<typename Color::Balance::Green>(settings, parameters.balanceGreen);
-            take<typename Color::Balance::Blue>(settings, parameters.balanceBlue);
+            parameters.balanceRed = relativeBalance<typename Color::Balance::Red>(settings, neutral.red);
+            parameters.balanceGreen = relativeBalance<typename Color::Balance::Green>(settings, neutral.green);
+            parameters.balanceBlue = relativeBalance<typename Color::Balance::Blue>(settings, neutral.blue);
             take<typename Color::Gamma>(settings, parameters.gamma);
             return parameters;
         }
@@ -85,12 +93,12 @@ namespace Yarvo::Detail
         }
     } // namespace
 
-    Sim::CaptureParameters captureParameters(const Settings &settings)
+    Sim::CaptureParameters captureParameters(const Settings &settings, const NeutralBalance &neutral)
     {
         using Filters = Settings::Processing::Filters;
         using Box = Settings::RegionOfInterest::Box;
         using Depth = Settings::RegionOfInterest::Depth;
-        Sim::CaptureParameters p = commonParameters(settings);
+        Sim::CaptureParameters p = commonParameters(settings, neutral);
 
         take<Filters::Noise::Removal::Enabled>(settings, p.noiseRemovalEnabled);
         take<Filters::Noise::Removal::Threshold>(settings, p.noiseRemovalThreshold);
@@ -120,8 +128,8 @@ namespace Yarvo::Detail
         return p;
     }
 
-    Sim::CaptureParameters captureParameters(const Settings2D &settings)
+    Sim::CaptureParameters captureParameters(const Settings2D &settings, const NeutralBalance &neutral)
     {
-        return commonParameters(settings);
+        return commonParameters(settings, neutral);
     }
 } // namespace Yarvo::Detail
