@@ -21,8 +21,8 @@ namespace Yarvo::Sim
         /// projector's light per unit of brightness. Chosen so the default 2D settings (no projector,
         /// long exposure, gain 3) and the default 3D settings (bright projector, short exposure) both
         /// give a well-exposed colour image.
-        constexpr double roomLightCollected = 0.14;
-        constexpr double projectorLightCollected = 0.42;
+        constexpr double roomLightCollected = 0.07;
+        constexpr double projectorLightCollected = 0.46;
         /// Above this many counts the sensor saturates and the pixel gives no usable signal.
         constexpr double saturation = 4000.;
 

@@ -1,7 +1,9 @@
 #include "tests/sdk/core/Captures.h"
 
+#include "Yarvo/Limits.h"
 #include "Yarvo/Settings.h"
 #include "Yarvo/Settings2D.h"
+#include "sdk/datamodel/CameraInfo.h"
 
 namespace YarvoTest
 {
@@ -21,6 +23,20 @@ namespace YarvoTest
     {
         Yarvo::Settings2D settings;
         settings.get<Yarvo::Settings2D::Acquisitions>().emplaceBack(Yarvo::Settings2D::Acquisition{});
+        return camera.capture(settings);
+    }
+
+    Yarvo::Frame2D capture2DWithDefaultBalance(Yarvo::Camera &camera, double redScale)
+    {
+        using Balance = Yarvo::Settings2D::Processing::Color::Balance;
+        const Yarvo::CameraInfo info = camera.info();
+        const auto cameraDefault = [&info](auto node) { return Yarvo::Detail::defaultValue(node, info).value(); };
+        using Yarvo::Detail::TypeTraits::TypeIdentity;
+        Yarvo::Settings2D settings;
+        settings.get<Yarvo::Settings2D::Acquisitions>().emplaceBack(Yarvo::Settings2D::Acquisition{});
+        settings.set(Balance::Red{ cameraDefault(TypeIdentity<Balance::Red>{}) * redScale })
+            .set(Balance::Green{ cameraDefault(TypeIdentity<Balance::Green>{}) })
+            .set(Balance::Blue{ cameraDefault(TypeIdentity<Balance::Blue>{}) });
         return camera.capture(settings);
     }
 } // namespace YarvoTest

@@ -211,3 +211,34 @@ TEST(Scene, TwoDimensionalImageMatchesTheSensorAndEncodesSrgb)
     EXPECT_EQ(Yarvo::Sim::toSRGB({ 0, 255, 128, 255 }).r, 0);
     EXPECT_EQ(Yarvo::Sim::toSRGB({ 0, 255, 128, 255 }).b, 188);
 }
+
+// A camera's own defaults must give an image a user can see: neither dark nor washed out.
+TEST(Scene, DefaultAcquisitionsGiveAWellExposedColourImage)
+{
+    struct Case
+    {
+        const char *name;
+        CaptureParameters::Acquisition acquisition;
+    };
+    const Case cases[] = {
+        { "3D defaults: projector on, short exposure", { 5.66, 1.8, 10000., 1. } },
+        { "2D defaults: room light, long exposure, gain", { 4.0, 0., 20000., 3. } },
+    };
+    for(const Case &c : cases)
+    {
+        CaptureParameters parameters;
+        parameters.acquisitions = { c.acquisition };
+        const auto images = Yarvo::Sim::renderColorImages(sensorWidth, sensorHeight, parameters, 0.);
+        std::size_t clipped = 0;
+        double luminance = 0.;
+        for(const auto &pixel : images.srgb)
+        {
+            clipped += (pixel.r == 255 || pixel.g == 255 || pixel.b == 255) ? 1 : 0;
+            luminance += 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b;
+        }
+        luminance /= static_cast<double>(images.srgb.size());
+        EXPECT_LT(clipped, images.srgb.size() / 50) << c.name;
+        EXPECT_GT(luminance, 100.) << c.name;
+        EXPECT_LT(luminance, 230.) << c.name;
+    }
+}

@@ -273,3 +273,24 @@ TEST_F(World, FramesCarryTheCameraInfoTimeAndVersion)
     EXPECT_LE(stamp, std::chrono::system_clock::now());
     EXPECT_EQ(frame.info().get<Yarvo::FrameInfo::SoftwareVersion::Core>().toString(), Yarvo::Version::sdkVersion());
 }
+
+// The sensor is made for its camera's default balance: that balance is neutral, like leaving it unset.
+TEST_F(World, TheCameraDefaultColourBalanceIsNeutral)
+{
+    YarvoSim::setWorld({ smallCamera("B1") });
+    auto camera = application.cameras().at(0);
+    camera.connect();
+    const auto meanRed = [](const Yarvo::Frame2D &frame) {
+        const auto image = frame.imageRGBA();
+        double sum = 0.;
+        for(const auto &pixel : image)
+        {
+            sum += pixel.r;
+        }
+        return sum / static_cast<double>(image.size());
+    };
+    const double unset = meanRed(YarvoTest::capture2D(camera));
+    // Each capture moves one object a little, so the means differ slightly.
+    EXPECT_NEAR(meanRed(YarvoTest::capture2DWithDefaultBalance(camera, 1.)), unset, 1.);
+    EXPECT_GT(meanRed(YarvoTest::capture2DWithDefaultBalance(camera, 1.5)), unset + 10.);
+}
