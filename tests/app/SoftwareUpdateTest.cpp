@@ -1,6 +1,6 @@
 #include "app/ProductInfo.h"
 #include "app/SoftwareUpdate.h"
-#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/CapturedQtMessages.h"
 #include "tests/app/LoopbackHttpServer.h"
 
 #include <QSignalSpy>

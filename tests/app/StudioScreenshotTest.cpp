@@ -1,14 +1,11 @@
 // The program as a user first sees it: the default simulated world, the maximized window, the
 // camera list and the About popup with its notices, each grabbed to a PNG in the build folder.
-#include "app/Studio.h"
 #include "qt/camera/Camera.h"
-#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,7 +18,6 @@ namespace
     constexpr int startTimeoutMs = 60000; // the machine running the suite may be loaded
     constexpr int popupTimeoutMs = 20000;
 
-    YarvoTest::CapturedQtMessages *messages = nullptr;
 
     using YarvoTest::findInStudio;
 
@@ -61,7 +57,7 @@ namespace
     /// Qt's warnings, without the one the test provokes: nothing answers the software-update check.
     QStringList unexpectedWarnings()
     {
-        QStringList warnings = messages->warnings();
+        QStringList warnings = YarvoTest::studioMessages().warnings();
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                       [](const QString &warning) { return warning.startsWith("Failed to get software status"); }),
                        warnings.end());
@@ -180,24 +176,3 @@ namespace
         saveScreenshot("system-info");
     }
 } // namespace
-
-int main(int argc, char **argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if(testing::GTEST_FLAG(list_tests))
-    {
-        return RUN_ALL_TESTS(); // listing needs no display
-    }
-    qunsetenv("YARVO_SIM_WORLD"); // the default simulated world
-    // Qt warns without a runtime folder, which test runners often leave unset.
-    const QTemporaryDir runtimeDir;
-    if(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    }
-    qputenv("YS_SCALE_FACTOR", "1");
-    YarvoTest::CapturedQtMessages capturedMessages;
-    messages = &capturedMessages;
-    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,7 @@
 #include "app/Studio.h"
 #include "app/SystemInfo.h"
 #include "app/UiScale.h"
-#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/CapturedQtMessages.h"
 
 #include <QClipboard>
 #include <QFontDatabase>

@@ -2,10 +2,9 @@
 // clicks and key presses on the window and its file dialogs: captures in every mode, live capture,
 // settings export and import, saving and opening frames, and a firmware update. Screenshots of
 // the panel in each mode go to the build folder.
-#include "app/Studio.h"
 #include "qt/camera/Camera.h"
 #include "qt/settings/SettingsModel.h"
-#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
 #include <YarvoSim/Firmware.h>
@@ -39,7 +38,6 @@ namespace
     constexpr int captureTimeoutMs = 30000;
     constexpr int uiTimeoutMs = 20000;
 
-    YarvoTest::CapturedQtMessages *messages = nullptr;
 
     using YarvoQt::Camera;
     using YarvoQt::SettingsModelBase;
@@ -437,7 +435,7 @@ namespace
     /// Qt's warnings, without the one the program provokes: nothing answers the software-update check.
     QStringList unexpectedWarnings()
     {
-        QStringList warnings = messages->warnings();
+        QStringList warnings = YarvoTest::studioMessages().warnings();
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                       [](const QString &warning) { return warning.startsWith("Failed to get software status"); }),
                        warnings.end());
@@ -949,24 +947,3 @@ namespace
         EXPECT_TRUE(find("cameraSelector")->isEnabled());
     }
 } // namespace
-
-int main(int argc, char **argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if(testing::GTEST_FLAG(list_tests))
-    {
-        return RUN_ALL_TESTS(); // listing needs no display
-    }
-    qunsetenv("YARVO_SIM_WORLD"); // the default simulated world
-    // Qt warns without a runtime folder, which test runners often leave unset.
-    const QTemporaryDir runtimeDir;
-    if(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    }
-    qputenv("YS_SCALE_FACTOR", "1");
-    YarvoTest::CapturedQtMessages capturedMessages;
-    messages = &capturedMessages;
-    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,4 @@
-#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/CapturedQtMessages.h"
 #include "tests/qt/application/ApplicationHarness.h"
 
 #include "qt/camera/Camera.h"

@@ -1,17 +1,13 @@
 // The infield-correction tool in the started program with the default simulated world: open it
 // from the Tools menu, capture the board twice, save the correction, and grab the window to a PNG
 // in the build folder at each step.
-#include "app/Studio.h"
 #include "qt/camera/Camera.h"
 #include "qt/camera/InfieldCorrectionModel.h"
-#include "tests/app/CapturedQtMessages.h"
+#include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
-#include <YarvoSim/Calibration.h>
 
-#include <QFile>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,7 +19,6 @@ namespace
     using YarvoQt::InfieldCorrectionModel;
     using YarvoTest::findInStudio;
 
-    YarvoTest::CapturedQtMessages *messages = nullptr;
 
     void saveScreenshot(const char *name)
     {
@@ -98,30 +93,7 @@ namespace
         ASSERT_TRUE(QTest::qWaitFor([] { return isShown("mainSidePanel"); }, timeoutMs));
         EXPECT_EQ(model->captureCount(), 0);
         EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
-        EXPECT_TRUE(messages->warnings().filter(QStringLiteral("QML")).isEmpty())
-            << messages->warnings().join('\n').toStdString();
+        EXPECT_TRUE(YarvoTest::studioMessages().warnings().filter(QStringLiteral("QML")).isEmpty())
+            << YarvoTest::studioMessages().warnings().join('\n').toStdString();
     }
 } // namespace
-
-int main(int argc, char **argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if(testing::GTEST_FLAG(list_tests))
-    {
-        return RUN_ALL_TESTS(); // listing needs no display
-    }
-    qunsetenv("YARVO_SIM_WORLD"); // the default simulated world
-    // Qt warns without a runtime folder, which test runners often leave unset.
-    const QTemporaryDir runtimeDir;
-    if(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    }
-    qputenv("YS_SCALE_FACTOR", "1");
-    YarvoTest::CapturedQtMessages capturedMessages;
-    messages = &capturedMessages;
-    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
-    const int result = RUN_ALL_TESTS();
-    YarvoSim::clearCalibration();
-    return result;
-}
