@@ -54,38 +54,18 @@ namespace
         return texts;
     }
 
-    /// Qt's warnings, without the one the test provokes: nothing answers the software-update check.
-    QStringList unexpectedWarnings()
-    {
-        QStringList warnings = YarvoTest::studioMessages().warnings();
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
-                                      [](const QString &warning) { return warning.startsWith("Failed to get software status"); }),
-                       warnings.end());
-        return warnings;
-    }
-
     class StudioScreenshots : public ::testing::Test
     {
     protected:
         // Each case may run in its own process: every one starts from the started program.
         void SetUp() override
         {
-            QQuickWindow *window = YarvoTest::studioWindow();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window, startTimeoutMs));
-            YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
-            ASSERT_NE(yarvo, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [yarvo] {
-                    return yarvo->primaryCamera() != nullptr
-                           && yarvo->primaryCamera()->cameraStatus() == YarvoQt::Camera::Connected;
-                },
-                startTimeoutMs));
+            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
         }
 
         void TearDown() override
         {
-            const QStringList warnings = unexpectedWarnings();
+            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
             EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
         }
     };

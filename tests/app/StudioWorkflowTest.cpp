@@ -432,16 +432,6 @@ namespace
         return all == 0 ? 0.0 : static_cast<double>(drawn) / static_cast<double>(all);
     }
 
-    /// Qt's warnings, without the one the program provokes: nothing answers the software-update check.
-    QStringList unexpectedWarnings()
-    {
-        QStringList warnings = YarvoTest::studioMessages().warnings();
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
-                                      [](const QString &warning) { return warning.startsWith("Failed to get software status"); }),
-                       warnings.end());
-        return warnings;
-    }
-
     class StudioWorkflow : public ::testing::Test
     {
     protected:
@@ -489,7 +479,7 @@ namespace
                     dialog->reject();
                 }
             }
-            const QStringList warnings = unexpectedWarnings();
+            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
             EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
         }
 

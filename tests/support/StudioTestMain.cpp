@@ -1,12 +1,16 @@
 // The main of tests that drive the started program in-process, with the default simulated world.
 #include "app/Studio.h"
+#include "qt/camera/Camera.h"
 #include "tests/support/StudioTestMain.h"
+#include "tests/support/StudioWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -16,6 +20,33 @@ namespace
 YarvoTest::CapturedQtMessages &YarvoTest::studioMessages()
 {
     return *capturedMessages;
+}
+
+QStringList YarvoTest::unexpectedStudioWarnings()
+{
+    QStringList warnings = studioMessages().warnings();
+    warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                  [](const QString &warning) { return warning.startsWith("Failed to get software status"); }),
+                   warnings.end());
+    return warnings;
+}
+
+::testing::AssertionResult YarvoTest::waitForConnectedStudio(int timeoutMs)
+{
+    QQuickWindow *window = studioWindow();
+    if(window == nullptr || !QTest::qWaitForWindowExposed(window, timeoutMs))
+    {
+        return ::testing::AssertionFailure() << "the window was not shown";
+    }
+    YarvoQt::Application *yarvo = yarvoObject();
+    const bool connected = yarvo != nullptr && QTest::qWaitFor(
+                                                   [yarvo] {
+                                                       return yarvo->primaryCamera() != nullptr
+                                                              && yarvo->primaryCamera()->cameraStatus()
+                                                                     == YarvoQt::Camera::Connected;
+                                                   },
+                                                   timeoutMs);
+    return connected ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no camera connected";
 }
 
 int main(int argc, char **argv)

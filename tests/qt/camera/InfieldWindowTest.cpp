@@ -45,15 +45,8 @@ namespace
 
     TEST(InfieldWindow, CapturesTheBoardShowsTheFiguresAndSavesTheCorrection)
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(YarvoTest::studioWindow(), timeoutMs));
+        ASSERT_TRUE(YarvoTest::waitForConnectedStudio(timeoutMs));
         YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
-        ASSERT_NE(yarvo, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [yarvo] {
-                return yarvo->primaryCamera() != nullptr
-                       && yarvo->primaryCamera()->cameraStatus() == YarvoQt::Camera::Connected;
-            },
-            timeoutMs));
         // Without a window manager the window keeps its minimum size; room for the whole panel.
         YarvoTest::studioWindow()->resize(1280, 1000);
         YarvoQt::Camera *camera = yarvo->primaryCamera();
@@ -93,7 +86,7 @@ namespace
         ASSERT_TRUE(QTest::qWaitFor([] { return isShown("mainSidePanel"); }, timeoutMs));
         EXPECT_EQ(model->captureCount(), 0);
         EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
-        EXPECT_TRUE(YarvoTest::studioMessages().warnings().filter(QStringLiteral("QML")).isEmpty())
-            << YarvoTest::studioMessages().warnings().join('\n').toStdString();
+        const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
 } // namespace
