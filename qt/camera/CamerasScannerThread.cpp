@@ -37,6 +37,10 @@ namespace YarvoQt
         {
             requestStop();
         }
+        // Qt's thread end orders nothing the race detector can see: the last result, stored under
+        // the lock, is also dropped under it.
+        std::lock_guard lock{ m_resultMutex };
+        m_result.reset();
     }
 
     std::optional<CamerasScannerThread::ScanResult> CamerasScannerThread::takeScanResult()
