@@ -29,3 +29,16 @@ function(yarvo_add_gtest)
     PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300
     ENVIRONMENT "YARVO_SIM_WORLD=empty;YARVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
+
+# yarvo_add_studio_test(NAME <name> SOURCES ...)
+# Window tests that drive the started program in-process with the default simulated world
+# (tests/support/StudioTestMain.cpp); their screenshots go to the test's build folder.
+function(yarvo_add_studio_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES" ${ARGN})
+  yarvo_add_gtest(NAME ${T_NAME}
+    SOURCES ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/StudioTestMain.cpp
+    LIBS yarvo_app yarvo_license_resources yarvo_ui_resources
+    LABELS gui
+    OWN_MAIN)
+  target_compile_definitions(${T_NAME} PRIVATE YARVO_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()

@@ -14,6 +14,7 @@ namespace
     using Yarvo::CameraInfo;
     using YarvoTest::CapturingHooks;
     using YarvoTest::progressLines;
+    using YarvoTest::loadedFrom;
     using YarvoTest::thrownText;
 
     CameraInfo exampleInfo()
@@ -25,13 +26,6 @@ namespace
                            CameraInfo::Revision::Minor{ 1 },
                            CameraInfo::SerialNumber{ "A1B2C3" },
                            CameraInfo::UserData::MaxSizeBytes{ 4096 } };
-    }
-
-    CameraInfo loadedFrom(const std::string &document, CameraInfo record = {})
-    {
-        std::istringstream stream{ document };
-        Yarvo::Detail::load(record, stream);
-        return record;
     }
 
     std::string withRecord(const std::string &record)
@@ -58,7 +52,7 @@ TEST(CameraInfoDocument, WritesTheDocumentAndRecordTextsOfTheWorkedExample)
 TEST(CameraInfoDocument, ReadsBackWhatItWrites)
 {
     CapturingHooks hooks;
-    EXPECT_EQ(loadedFrom(YarvoTest::documentText("camerainfo-v4.yml")), exampleInfo());
+    EXPECT_EQ(loadedFrom<CameraInfo>(YarvoTest::documentText("camerainfo-v4.yml")), exampleInfo());
     EXPECT_EQ(progressLines(hooks), std::vector<std::string>{ "Loading 'CameraInfo' from stream" });
 
     CameraInfo record;
@@ -72,7 +66,7 @@ TEST(CameraInfoDocument, ReadsBackWhatItWrites)
                               CameraInfo::FirmwareVersion{ "yes" },
                               CameraInfo::UserData::MaxSizeBytes{ 18446744073709551615u } };
     EXPECT_NE(awkward.toString().find(R"("quote \" backslash \\ line\nbreak\ttab")"), std::string::npos);
-    EXPECT_EQ(loadedFrom(Yarvo::DataModel::toYamlDocument(awkward)), awkward);
+    EXPECT_EQ(loadedFrom<CameraInfo>(Yarvo::DataModel::toYamlDocument(awkward)), awkward);
 }
 
 TEST(CameraInfoDocument, RecordTextIgnoresOtherKeysAndResetsWhatIsMissing)
@@ -96,7 +90,7 @@ TEST(CameraInfoDocument, RecordTextIgnoresOtherKeysAndResetsWhatIsMissing)
 TEST(CameraInfoDocument, MissingNodesTakeTheirDefaultsEachWithALogLine)
 {
     CapturingHooks hooks;
-    const CameraInfo record = loadedFrom(withRecord("CameraInfo:\n  FirmwareVersion: \"1\"\n  Revision:\n"),
+    const CameraInfo record = loadedFrom<CameraInfo>(withRecord("CameraInfo:\n  FirmwareVersion: \"1\"\n  Revision:\n"),
                                          exampleInfo());
     EXPECT_EQ(record, CameraInfo{ CameraInfo::FirmwareVersion{ "1" } });
     EXPECT_EQ(progressLines(hooks),
@@ -144,7 +138,7 @@ TEST(CameraInfoDocument, RefusesMalformedDocumentsWithTheirOwnMessages)
     {
         SCOPED_TRACE(row.document);
         CapturingHooks hooks;
-        EXPECT_EQ(thrownText<Yarvo::Exception>([&] { loadedFrom(row.document); }), row.error);
+        EXPECT_EQ(thrownText<Yarvo::Exception>([&] { loadedFrom<CameraInfo>(row.document); }), row.error);
     }
 }
 
@@ -163,9 +157,9 @@ TEST(CameraInfoDocument, LeavesAreConvertedByTheYamlLibrary)
     for(const std::string &record : records)
     {
         SCOPED_TRACE(record);
-        EXPECT_THROW(loadedFrom(withRecord(record)), YAML::Exception);
+        EXPECT_THROW(loadedFrom<CameraInfo>(withRecord(record)), YAML::Exception);
     }
-    EXPECT_EQ(loadedFrom("__version__: 4\nCameraInfo:\n  Revision:\n    Major: 0x10\n")
+    EXPECT_EQ(loadedFrom<CameraInfo>("__version__: 4\nCameraInfo:\n  Revision:\n    Major: 0x10\n")
                   .get<CameraInfo::Revision::Major>()
                   .value(),
               16u);
@@ -189,10 +183,10 @@ TEST(CameraInfoDocument, VersionMapsInEveryAcceptedForm)
 {
     CapturingHooks hooks;
     const std::string record = exampleInfo().toString();
-    EXPECT_EQ(loadedFrom("__version__: 4\n" + record), exampleInfo());
-    EXPECT_EQ(loadedFrom("__version__:\n  data: 4\n  serializer: 1\n  comment: x\n" + record), exampleInfo());
-    EXPECT_EQ(loadedFrom("CameraInfo: {}\n__version__: 4\n", exampleInfo()), CameraInfo{});
-    EXPECT_EQ(loadedFrom("__version__: 4\n", exampleInfo()), CameraInfo{});
+    EXPECT_EQ(loadedFrom<CameraInfo>("__version__: 4\n" + record), exampleInfo());
+    EXPECT_EQ(loadedFrom<CameraInfo>("__version__:\n  data: 4\n  serializer: 1\n  comment: x\n" + record), exampleInfo());
+    EXPECT_EQ(loadedFrom<CameraInfo>("CameraInfo: {}\n__version__: 4\n", exampleInfo()), CameraInfo{});
+    EXPECT_EQ(loadedFrom<CameraInfo>("__version__: 4\n", exampleInfo()), CameraInfo{});
 }
 
 TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
@@ -283,7 +277,7 @@ TEST(CameraInfoDocument, StreamOperationsLetTheirFailuresThroughUnwrapped)
               "Failed to write to the ostream");
 
     hooks.uninstall();
-    EXPECT_THROW(loadedFrom(YarvoTest::documentText("camerainfo-v4.yml")), Yarvo::Exceptions::MissingApplication);
+    EXPECT_THROW(loadedFrom<CameraInfo>(YarvoTest::documentText("camerainfo-v4.yml")), Yarvo::Exceptions::MissingApplication);
     CapturingHooks::allowance() = 1;
-    EXPECT_EQ(loadedFrom(YarvoTest::documentText("camerainfo-v4.yml")), exampleInfo());
+    EXPECT_EQ(loadedFrom<CameraInfo>(YarvoTest::documentText("camerainfo-v4.yml")), exampleInfo());
 }

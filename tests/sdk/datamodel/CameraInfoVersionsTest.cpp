@@ -17,15 +17,8 @@ namespace
     using Current = Yarvo::CameraInfo;
     using YarvoTest::CapturingHooks;
     using YarvoTest::progressLines;
+    using YarvoTest::loadedFrom;
     using YarvoTest::thrownText;
-
-    template<typename Record>
-    Record loadedFrom(const std::string &document, Record record = {})
-    {
-        std::istringstream stream{ document };
-        Yarvo::Detail::load(record, stream);
-        return record;
-    }
 
     /// The Model text that setFromString leaves, or the refusal's text.
     template<typename Record>

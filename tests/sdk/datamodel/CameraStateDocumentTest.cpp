@@ -16,6 +16,7 @@ namespace
     using Yarvo::CameraState;
     using YarvoTest::CapturingHooks;
     using YarvoTest::progressLines;
+    using YarvoTest::loadedFrom;
     using YarvoTest::thrownText;
 
     CameraState exampleState()
@@ -29,13 +30,6 @@ namespace
                             CameraState::Temperature::LED{ 41.25 },
                             CameraState::Temperature::Lens{ 33.0 },
                             CameraState::Temperature::PCB{ 38.125 } };
-    }
-
-    CameraState loadedFrom(const std::string &document, CameraState record = {})
-    {
-        std::istringstream stream{ document };
-        Yarvo::Detail::load(record, stream);
-        return record;
     }
 
     std::string withRecord(const std::string &record)
@@ -68,7 +62,7 @@ TEST(CameraStateDocument, WritesAndReadsTheWorkedExample)
     EXPECT_EQ(exampleState().toString(), document.substr(document.find("CameraState:")));
     EXPECT_EQ(exampleState().get<CameraState::Network>().toString(),
               "Network:\n  IPV4:\n    Address: \"192.0.2.15\"\n");
-    EXPECT_EQ(loadedFrom(document), exampleState());
+    EXPECT_EQ(loadedFrom<CameraState>(document), exampleState());
 
     CameraState conflict = exampleState();
     conflict.set(CameraState::InaccessibleReason::ipConflictWithAnotherCamera);
@@ -127,18 +121,18 @@ TEST(CameraStateDocument, LeavesAcceptOnlyTheirOwnTexts)
         SCOPED_TRACE(row.record);
         CapturingHooks hooks;
         CameraState record = exampleState();
-        EXPECT_EQ(thrownText<Yarvo::Exception>([&] { record = loadedFrom(withRecord(row.record), record); }), row.error);
+        EXPECT_EQ(thrownText<Yarvo::Exception>([&] { record = loadedFrom<CameraState>(withRecord(row.record), record); }), row.error);
     }
     CapturingHooks hooks;
-    EXPECT_THROW(loadedFrom(withRecord("CameraState:\n  Temperature:\n    DMD: warm\n")), YAML::Exception);
-    EXPECT_TRUE(loadedFrom(withRecord("CameraState:\n  Available: \"yes\"\n")).get<CameraState::Available>().value());
+    EXPECT_THROW(loadedFrom<CameraState>(withRecord("CameraState:\n  Temperature:\n    DMD: warm\n")), YAML::Exception);
+    EXPECT_TRUE(loadedFrom<CameraState>(withRecord("CameraState:\n  Available: \"yes\"\n")).get<CameraState::Available>().value());
 }
 
 TEST(CameraStateDocument, MissingNodesAndPartialReads)
 {
     CapturingHooks hooks;
     const CameraState record =
-        loadedFrom(withRecord("CameraState:\n  Available: yes\n  Connected: no\n  InaccessibleReason: __not_set__\n"
+        loadedFrom<CameraState>(withRecord("CameraState:\n  Available: yes\n  Connected: no\n  InaccessibleReason: __not_set__\n"
                               "  Network: {}\n  Status: busy\n"),
                    exampleState());
     EXPECT_EQ(record, CameraState(CameraState::Available::yes, CameraState::Status::busy));
@@ -150,7 +144,7 @@ TEST(CameraStateDocument, MissingNodesAndPartialReads)
     CameraState partly = CameraState{ CameraState::Temperature::PCB{ 5.0 } };
     const std::string bad = withRecord("CameraState:\n  Available: yes\n  Status: connected\n  Temperature:\n"
                                        "    Fan: 1\n");
-    EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { partly = loadedFrom(bad, partly); }),
+    EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { partly = loadedFrom<CameraState>(bad, partly); }),
               "YAML document contains unknown key 'Fan' on line 6 column 5.");
     std::istringstream stream{ bad };
     EXPECT_THROW(Yarvo::Detail::load(partly, stream), Yarvo::Exceptions::IO);

@@ -19,15 +19,8 @@ namespace
     using YarvoTest::CapturingHooks;
     using YarvoTest::PathInput;
     using YarvoTest::progressLines;
+    using YarvoTest::loadedFrom;
     using YarvoTest::thrownText;
-
-    template<typename Record>
-    Record loadedFrom(const std::string &document, Record record = {})
-    {
-        std::istringstream stream{ document };
-        Yarvo::Detail::load(record, stream);
-        return record;
-    }
 
     Current temperaturesOfTheFixtures()
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/datamodel/CameraInfoVersions.h"
+#include "sdk/datamodel/CameraStateVersions.h"
 #include "tests/support/CapturingHooks.h"
 
 #include <boost/filesystem.hpp>
@@ -13,6 +15,15 @@
 
 namespace YarvoTest
 {
+    /// The record as the stream loader reads it from a document, starting from record.
+    template<typename Record>
+    Record loadedFrom(const std::string &document, Record record = {})
+    {
+        std::istringstream stream{ document };
+        Yarvo::Detail::load(record, stream);
+        return record;
+    }
+
     /// The text of a fixture document in tests/sdk/datamodel/documents.
     inline std::string documentText(const std::string &fileName)
     {
