@@ -1,5 +1,6 @@
 #include "qt/application/Application.h"
 
+#include "qt/application/AssignProperty.h"
 #include "qt/application/QmlTypes.h"
 #include "qt/frames/FileSaving.h"
 #include "qt/frames/MakeFrames.h"
@@ -293,20 +294,12 @@ namespace YarvoQt
 
     void Application::setScanningForCameras(bool scanning)
     {
-        if(scanning != m_scanningForCameras)
-        {
-            m_scanningForCameras = scanning;
-            emit scanningForCamerasChanged();
-        }
+        assignProperty(this, m_scanningForCameras, scanning, &Application::scanningForCamerasChanged);
     }
 
     void Application::setHasScannedForCamerasAtLeastOnce(bool scanned)
     {
-        if(scanned != m_hasScannedForCamerasAtLeastOnce)
-        {
-            m_hasScannedForCamerasAtLeastOnce = scanned;
-            emit hasScannedForCamerasAtLeastOnceChanged();
-        }
+        assignProperty(this, m_hasScannedForCamerasAtLeastOnce, scanned, &Application::hasScannedForCamerasAtLeastOnceChanged);
     }
 
     void Application::updateHasCameras()

@@ -1,6 +1,7 @@
 #include "qt/camera/Camera.h"
 
 #include "qt/application/Application.h"
+#include "qt/application/AssignProperty.h"
 #include "qt/camera/InfieldCorrectionModel.h"
 #include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView2D.h"
@@ -296,47 +297,27 @@ namespace YarvoQt
 
     void Camera::setCameraStatus(CameraStatus status)
     {
-        if(status != m_cameraStatus)
-        {
-            m_cameraStatus = status;
-            emit cameraStatusChanged();
-        }
+        assignProperty(this, m_cameraStatus, status, &Camera::cameraStatusChanged);
     }
 
     void Camera::setCaptureStatus(CaptureStatus status)
     {
-        if(status != m_captureStatus)
-        {
-            m_captureStatus = status;
-            emit captureStatusChanged();
-        }
+        assignProperty(this, m_captureStatus, status, &Camera::captureStatusChanged);
     }
 
     void Camera::setStoppingLiveMode(bool stopping)
     {
-        if(stopping != m_stoppingLiveMode)
-        {
-            m_stoppingLiveMode = stopping;
-            emit stoppingLiveModeChanged();
-        }
+        assignProperty(this, m_stoppingLiveMode, stopping, &Camera::stoppingLiveModeChanged);
     }
 
     void Camera::setNetworkIpv4Address(const QString &address)
     {
-        if(address != m_networkIpv4Address)
-        {
-            m_networkIpv4Address = address;
-            emit networkIpv4AddressChanged();
-        }
+        assignProperty(this, m_networkIpv4Address, address, &Camera::networkIpv4AddressChanged);
     }
 
     void Camera::setInaccessibleReason(InaccessibleReason reason)
     {
-        if(reason != m_inaccessibleReason)
-        {
-            m_inaccessibleReason = reason;
-            emit inaccessibleReasonChanged();
-        }
+        assignProperty(this, m_inaccessibleReason, reason, &Camera::inaccessibleReasonChanged);
     }
 
     void Camera::reportError(const std::exception &error)

@@ -1,5 +1,6 @@
 #include "qt/camera/InfieldCorrectionModel.h"
 
+#include "qt/application/AssignProperty.h"
 #include "qt/camera/Camera.h"
 #include "qt/camera/InfieldCorrectionFigures.h"
 #include "qt/frames/QmlBoundary.h"
@@ -252,10 +253,6 @@ namespace YarvoQt
 
     void InfieldCorrectionModel::setLastCorrectionTimeStamp(const QString &timeStamp)
     {
-        if(timeStamp != m_lastCorrectionTimeStamp)
-        {
-            m_lastCorrectionTimeStamp = timeStamp;
-            emit lastCorrectionTimeStampChanged();
-        }
+        assignProperty(this, m_lastCorrectionTimeStamp, timeStamp, &InfieldCorrectionModel::lastCorrectionTimeStampChanged);
     }
 } // namespace YarvoQt

@@ -1,5 +1,7 @@
 #include "qt/settings/Acquisition.h"
 
+#include "qt/application/AssignProperty.h"
+
 namespace YarvoQt::Settings
 {
     Acquisition::Acquisition(QObject *parent, bool initiallyExpanded)
@@ -14,11 +16,7 @@ namespace YarvoQt::Settings
 
     void Acquisition::setEnabled(bool enabled)
     {
-        if(enabled != m_enabled)
-        {
-            m_enabled = enabled;
-            emit enabledChanged();
-        }
+        assignProperty(this, m_enabled, enabled, &Acquisition::enabledChanged);
     }
 
     bool Acquisition::initiallyExpanded() const

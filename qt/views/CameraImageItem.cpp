@@ -1,5 +1,6 @@
 #include "qt/views/CameraImageItem.h"
 
+#include "qt/application/AssignProperty.h"
 #include "qt/frames/FrameBase.h"
 #include "qt/frames/RangeF.h"
 #include "qt/views/ErrorSignalProxy.h"
@@ -128,10 +129,8 @@ namespace YarvoQt
 
     void CameraImageItem::setType(Type type)
     {
-        if(type != m_type)
+        if(assignProperty(this, m_type, type, &CameraImageItem::typeChanged))
         {
-            m_type = type;
-            emit typeChanged();
             update();
         }
     }

@@ -1,5 +1,6 @@
 #include "qt/views/FrameView3D.h"
 
+#include "qt/application/AssignProperty.h"
 #include "qt/settings/BoolValue.h"
 #include "qt/settings/DecimalValue.h"
 #include "qt/settings/EnablableContainer.h"
@@ -90,11 +91,7 @@ namespace YarvoQt
 
     void FrameView3D::setShowRoi(bool show)
     {
-        if(show != m_showRoi)
-        {
-            m_showRoi = show;
-            emit showRoiChanged();
-        }
+        assignProperty(this, m_showRoi, show, &FrameView3D::showRoiChanged);
     }
 
     bool FrameView3D::roiProvided() const

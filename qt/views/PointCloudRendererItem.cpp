@@ -1,5 +1,6 @@
 #include "qt/views/PointCloudRendererItem.h"
 
+#include "qt/application/AssignProperty.h"
 #include "qt/frames/Frame3D.h"
 #include "qt/frames/RangeF.h"
 #include "qt/views/ArcballMouseAdapter.h"
@@ -199,10 +200,8 @@ namespace YarvoQt
 
     void PointCloudRendererItem::setBackgroundColor(const QColor &color)
     {
-        if(color != m_backgroundColor)
+        if(assignProperty(this, m_backgroundColor, color, &PointCloudRendererItem::backgroundColorChanged))
         {
-            m_backgroundColor = color;
-            emit backgroundColorChanged();
             update();
         }
     }
@@ -214,10 +213,8 @@ namespace YarvoQt
 
     void PointCloudRendererItem::setColorMode(ColorMode colorMode)
     {
-        if(colorMode != m_colorMode)
+        if(assignProperty(this, m_colorMode, colorMode, &PointCloudRendererItem::colorModeChanged))
         {
-            m_colorMode = colorMode;
-            emit colorModeChanged();
             update();
         }
     }
@@ -229,10 +226,8 @@ namespace YarvoQt
 
     void PointCloudRendererItem::setPointSize(PointSize pointSize)
     {
-        if(pointSize != m_pointSize)
+        if(assignProperty(this, m_pointSize, pointSize, &PointCloudRendererItem::pointSizeChanged))
         {
-            m_pointSize = pointSize;
-            emit pointSizeChanged();
             update();
         }
     }
@@ -244,10 +239,8 @@ namespace YarvoQt
 
     void PointCloudRendererItem::setMeshEnabled(bool meshEnabled)
     {
-        if(meshEnabled != m_meshEnabled)
+        if(assignProperty(this, m_meshEnabled, meshEnabled, &PointCloudRendererItem::meshEnabledChanged))
         {
-            m_meshEnabled = meshEnabled;
-            emit meshEnabledChanged();
             update();
         }
     }
