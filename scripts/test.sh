@@ -7,6 +7,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/xvfb.sh"
 
 build_dir="$here/build"
+# Full stacks, so that leaks inside uninstrumented libraries are told apart by their library.
+use_leak_suppressions() {
+  export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp fast_unwind_on_malloc=0 print_suppressions=0 ${LSAN_OPTIONS:-}"
+}
 # The software-update check asks a loopback address where nothing listens: nothing leaves the machine.
 cmake_args=(-DYARVO_SOFTWARE_STATUS_URL=http://127.0.0.1:9/sdk/latest_version)
 ctest_args=()
@@ -17,9 +21,9 @@ for arg in "$@"; do
       # Qt and GLib are not instrumented and lock with means the sanitizer cannot see: check only
       # the accesses of instrumented code.
       [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}"
-      # Full stacks, so that leaks inside uninstrumented libraries are told apart by their library.
-      [[ "$s" == *address* ]] && export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp fast_unwind_on_malloc=0 print_suppressions=0 ${LSAN_OPTIONS:-}" ;;
-    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$') ;;
+      [[ "$s" == *address* ]] && use_leak_suppressions ;;
+    # The fuzz build has AddressSanitizer everywhere: listing the other tests' cases runs them too.
+    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$'); use_leak_suppressions ;;
     --label=*) ctest_args+=(-L "${arg#--label=}") ;;
     --skip-deps) skip_deps=1 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
