@@ -52,7 +52,10 @@ namespace YarvoQt
                 }
                 throw Known{};
             }
-            void OnSequenceStart(const YAML::Mark &, const std::string &, YAML::anchor_t, YAML::EmitterStyle::value) override
+            void OnSequenceStart(const YAML::Mark &,
+                                 const std::string &,
+                                 YAML::anchor_t,
+                                 YAML::EmitterStyle::value) override
             {
                 throw Known{};
             }
@@ -96,6 +99,7 @@ namespace YarvoQt
                 }
                 catch(const FirstRootKey::Known &)
                 {
+                    // The parser was stopped on purpose.
                 }
                 return handler.key == "Settings2D";
             }
