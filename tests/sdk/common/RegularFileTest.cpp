@@ -1,6 +1,7 @@
 #include "sdk/common/Exception.h"
 #include "sdk/common/RegularFile.h"
 #include "tests/support/NotRegularFiles.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,8 @@ namespace
     class RegularFile : public testing::Test
     {
     protected:
-        RegularFile()
-        {
-            std::string pattern = (fs::temp_directory_path() / "yarvo-regular-XXXXXX").string();
-            folder = ::mkdtemp(pattern.data());
-        }
-
-        ~RegularFile() override
-        {
-            fs::remove_all(folder);
-        }
-
-        fs::path folder;
+        const YarvoTest::TemporaryFolder temporary;
+        const fs::path folder = temporary.path();
     };
 
     TEST_F(RegularFile, AFileOrALinkToOneReadsWholeWithItsSizeKnownAtOnce)

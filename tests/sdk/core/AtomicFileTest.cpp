@@ -5,6 +5,7 @@
 #include "sdk/core/src/files/PointCloudExports.h"
 #include "sdk/core/src/files/Ydf.h"
 #include "tests/sdk/core/TestClouds.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,17 +28,6 @@ namespace
     class AtomicFile : public testing::Test
     {
     protected:
-        AtomicFile()
-        {
-            std::string pattern = (fs::temp_directory_path() / "yarvo-atomic-XXXXXX").string();
-            folder = ::mkdtemp(pattern.data());
-        }
-
-        ~AtomicFile() override
-        {
-            fs::remove_all(folder);
-        }
-
         static std::string read(const fs::path &path)
         {
             std::ifstream in{ path, std::ios::binary };
@@ -63,7 +53,8 @@ namespace
             return static_cast<std::size_t>(std::distance(fs::directory_iterator{ in }, fs::directory_iterator{}));
         }
 
-        fs::path folder;
+        const YarvoTest::TemporaryFolder temporary;
+        const fs::path folder = temporary.path();
     };
 
     /// The text of what the save threw, with its causes.

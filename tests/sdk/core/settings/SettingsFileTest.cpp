@@ -1,5 +1,6 @@
 #include "tests/sdk/core/settings/SettingsTestValues.h"
 #include "tests/support/NotRegularFiles.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <Yarvo/Settings.h>
 #include <Yarvo/Settings2D.h>
@@ -23,17 +24,6 @@ namespace
     class SettingsFile : public testing::Test
     {
     protected:
-        SettingsFile()
-        {
-            std::string pattern = (std::filesystem::temp_directory_path() / "yarvo-settings-XXXXXX").string();
-            m_folder = ::mkdtemp(pattern.data());
-        }
-
-        ~SettingsFile() override
-        {
-            std::filesystem::remove_all(m_folder);
-        }
-
         std::string path(const std::string &name) const
         {
             return (m_folder / name).string();
@@ -52,7 +42,8 @@ namespace
             return text.str();
         }
 
-        std::filesystem::path m_folder;
+        const YarvoTest::TemporaryFolder m_temporary;
+        const std::filesystem::path m_folder = m_temporary.path();
     };
 
     std::string loadError(const std::string &file)
