@@ -7,20 +7,101 @@
 #include "qt/settings/SettingsModel.h"
 
 #include "sdk/common/Exception.h"
+#include "sdk/common/RegularFile.h"
+#include "sdk/common/SettingsFileSize.h"
 
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
+
+#include <optional>
+#include <string>
 
 namespace YarvoQt
 {
     namespace
     {
-        /// Only the root decides the kind; a file YAML cannot read counts as 3D, so that the user
-        /// sees the SDK's own message about it.
+        /// Follows the parser's events only as far as the first key of the root map; the SDK's
+        /// loader reads the whole file after this.
+        class FirstRootKey final : public YAML::EventHandler
+        {
+        public:
+            /// Thrown to stop the parser once the answer is known.
+            struct Known
+            {};
+
+            std::optional<std::string> key;
+
+            void OnDocumentStart(const YAML::Mark &) override {}
+            void OnDocumentEnd() override
+            {
+                throw Known{};
+            }
+            void OnNull(const YAML::Mark &, YAML::anchor_t) override
+            {
+                throw Known{};
+            }
+            void OnAlias(const YAML::Mark &, YAML::anchor_t) override
+            {
+                throw Known{};
+            }
+            void OnScalar(const YAML::Mark &, const std::string &, YAML::anchor_t, const std::string &value) override
+            {
+                if(m_inRootMap)
+                {
+                    key = value;
+                }
+                throw Known{};
+            }
+            void OnSequenceStart(const YAML::Mark &,
+                                 const std::string &,
+                                 YAML::anchor_t,
+                                 YAML::EmitterStyle::value) override
+            {
+                throw Known{};
+            }
+            void OnSequenceEnd() override
+            {
+                throw Known{};
+            }
+            void OnMapStart(const YAML::Mark &, const std::string &, YAML::anchor_t, YAML::EmitterStyle::value) override
+            {
+                if(m_inRootMap)
+                {
+                    throw Known{};
+                }
+                m_inRootMap = true;
+            }
+            void OnMapEnd() override
+            {
+                throw Known{};
+            }
+
+        private:
+            bool m_inRootMap = false;
+        };
+
+        /// A settings file has one root key, which tells the kind; anything the SDK's loader will
+        /// refuse (too large, no regular file, not YAML) counts as 3D, so that the user sees its
+        /// message. The file is parsed whole only once, by that loader.
         bool isSettings2DFile(const std::string &path)
         {
             try
             {
-                return YAML::LoadFile(path)["Settings2D"].IsDefined();
+                const auto file = Yarvo::Detail::openRegularFile(path);
+                if(!file || file->size() > Yarvo::Detail::maxSettingsFileSize)
+                {
+                    return false;
+                }
+                FirstRootKey handler;
+                try
+                {
+                    YAML::Parser{ *file }.HandleNextDocument(handler);
+                }
+                catch(const FirstRootKey::Known &)
+                {
+                    // The parser was stopped on purpose.
+                }
+                return handler.key == "Settings2D";
             }
             catch(const std::exception &)
             {

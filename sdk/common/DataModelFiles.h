@@ -4,6 +4,7 @@
 #include "sdk/common/DataModelUpgrade.h"
 #include "sdk/common/DataModelYaml.h"
 #include "sdk/common/Exception.h"
+#include "sdk/common/RegularFile.h"
 
 #include <fmt/format.h>
 
@@ -103,14 +104,14 @@ namespace Yarvo::DataModel
         {
             format = fileFormatFromExtension(fileName);
         }
-        std::ifstream stream{ fileName, std::ios::in | Detail::fileMode(format) };
         try
         {
-            if(stream.fail())
+            const auto stream = Yarvo::Detail::openRegularFile(fileName);
+            if(!stream)
             {
                 throw Exceptions::IO{ "Failed to open file" };
             }
-            loadFromStream(stream, record, format);
+            loadFromStream(*stream, record, format);
         }
         catch(...)
         {

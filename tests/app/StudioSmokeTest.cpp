@@ -1,8 +1,10 @@
 // Starts the program, waits until its window is shown, closes it the way a window manager does
 // and expects the normal way out: status 0 and nothing fatal logged.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -97,7 +101,9 @@ namespace
         xcb_disconnect(connection);
     }
 
-    void startShowAndClose(const QString &program, const QStringList &arguments)
+    /// Waits, while the window is shown, until the program has written the awaited text (if any)
+    /// to its standard error, and only then closes it.
+    void startShowAndClose(const QString &program, const QStringList &arguments, const QString &awaitedLog = {})
     {
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -105,9 +111,18 @@ namespace
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted());
+        QString errors;
+        const auto readErrors = [&] { errors += QString::fromUtf8(process.readAllStandardError()); };
 
         const xcb_window_t window = waitForVisibleWindow(process.processId(), "Yarvo Studio");
         EXPECT_NE(window, 0U) << "no window shown";
+        for(int attempt = 0; attempt < 300 && !errors.contains(awaitedLog) && process.state() != QProcess::NotRunning;
+            ++attempt)
+        {
+            process.waitForReadyRead(100);
+            readErrors();
+        }
+        EXPECT_TRUE(errors.contains(awaitedLog)) << "not logged while running: " << awaitedLog.toStdString();
         // A close request that arrives before Qt has taken the window as shown may go unheeded, so
         // it is repeated as an impatient user would.
         for(int attempt = 0; window != 0 && attempt < 30 && process.state() != QProcess::NotRunning; ++attempt)
@@ -119,13 +134,14 @@ namespace
         {
             process.kill();
             process.waitForFinished();
-            FAIL() << "did not end after its window was closed:\n" << process.readAllStandardError().toStdString();
+            readErrors();
+            FAIL() << "did not end after its window was closed:\n" << errors.toStdString();
         }
-        const QString log = QString::fromUtf8(process.readAllStandardError());
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << log.toStdString();
-        EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
-        EXPECT_FALSE(log.contains("onFatalError")) << log.toStdString();
-        EXPECT_FALSE(log.contains("QML error")) << log.toStdString();
+        readErrors();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("onFatalError")) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("QML error")) << errors.toStdString();
     }
 
     TEST(StudioSmoke, MinimalRootWindowClosesNormally)
@@ -137,5 +153,17 @@ namespace
     TEST(StudioSmoke, ProgramStartsShowsItsWindowAndQuitsNormally)
     {
         startShowAndClose(YARVO_STUDIO_BINARY, {});
+    }
+
+    // Opening a named pipe that nothing writes to would wait for ever, also when the program ends.
+    TEST(StudioSmoke, AFileCameraThatIsANamedPipeIsRefusedAndTheProgramQuitsNormally)
+    {
+        QTemporaryDir folder;
+        const QString pipe = QDir{ folder.path() }.filePath("camera.yfc");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        startShowAndClose(YARVO_STUDIO_BINARY,
+                          { "--file-camera=" + pipe },
+                          "Application error occurred: Failed loading frame file '" + pipe + "'\n    + '" + pipe
+                              + "' is not a regular file");
     }
 } // namespace

@@ -3,6 +3,7 @@
 #include "qt/frames/Frame3D.h"
 
 #include "sdk/datamodel/CameraState.h"
+#include "tests/support/NotRegularFiles.h"
 
 #include <Yarvo/Settings.h>
 #include <Yarvo/Version.h>
@@ -203,6 +204,30 @@ namespace
         ASSERT_EQ(harness.application->cameras().size(), 1);
         EXPECT_EQ(harness.application->primaryCamera()->cameraStatus(), Camera::Connected);
         EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST_F(ApplicationOpenFiles, AFileCameraOrFrameFileThatIsNoRegularFileIsReportedAndTheProgramGoesOn)
+    {
+        for(const auto &[kind, path] : YarvoTest::notRegularFiles(directory.path().toStdString(), ".yfc"))
+        {
+            ApplicationHarness harness{ { simCamera("A1") }, QString::fromStdString(path) };
+            harness.startAndConnect();
+            ASSERT_NE(harness.application->primaryCamera(), nullptr) << kind << ": discovery never began";
+            EXPECT_EQ(harness.application->primaryCamera()->cameraStatus(), Camera::Connected) << kind;
+            ASSERT_EQ(harness.errors.size(), 1) << kind;
+            EXPECT_TRUE(harness.errors.front().endsWith(QString::fromStdString("'" + path + "' is not a regular file")))
+                << harness.errors.front().toStdString();
+        }
+        ApplicationHarness harness{ {} };
+        for(const auto &[kind, path] : YarvoTest::notRegularFiles(directory.path().toStdString(), ".ydf"))
+        {
+            harness.errors.clear();
+            harness.application->openFile(QUrl::fromLocalFile(QString::fromStdString(path)), true);
+            ASSERT_TRUE(runUntil([&] { return !harness.errors.isEmpty(); })) << kind;
+            EXPECT_TRUE(harness.errors.front().endsWith(QString::fromStdString("'" + path + "' is not a regular file")))
+                << harness.errors.front().toStdString();
+        }
+        EXPECT_EQ(harness.application->frameView3D()->currentFrame(), nullptr);
     }
 
     TEST_F(ApplicationOpenFiles, WithoutResetAFrameFileDropsAPendingReset)

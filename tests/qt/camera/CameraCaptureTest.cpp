@@ -1,4 +1,5 @@
 #include "tests/qt/application/ApplicationHarness.h"
+#include "tests/support/NotRegularFiles.h"
 
 #include "qt/camera/Camera.h"
 #include "qt/settings/DecimalValue.h"
@@ -11,11 +12,13 @@
 #include <Yarvo/Settings2D.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -246,6 +249,14 @@ namespace
             return QUrl::fromLocalFile(path);
         }
 
+        /// The error the import of the file gave.
+        QString importError(const QUrl &file)
+        {
+            harness.errors.clear();
+            camera->loadSettingsFromFile(file);
+            return runUntil([this] { return !harness.errors.isEmpty(); }) ? harness.errors.front() : QString{};
+        }
+
         QTemporaryDir directory;
     };
 
@@ -279,5 +290,64 @@ namespace
         EXPECT_EQ(harness.errors.back(), "Cannot load settings file while capturing");
         ASSERT_TRUE(waitUntilIdle());
         EXPECT_EQ(harness.application->currentFrameView(), harness.application->frameView3D());
+    }
+
+    TEST_F(CameraSettingsFileTest, EachKindIsReadOnceToTellItAndLoadIt)
+    {
+        Yarvo::Settings2D settings2D;
+        settings2D.acquisitions().emplaceBack(Yarvo::Settings2D::Acquisition{});
+        Yarvo::Settings settings3D;
+        settings3D.acquisitions().emplaceBack(Yarvo::Settings::Acquisition{});
+        const struct
+        {
+            QUrl file;
+            YarvoQt::FrameViewBase *view;
+            YarvoQt::FrameViewBase *otherView;
+        } cases[] = {
+            { write(settings2D, "two.yml"), harness.application->frameView2D(), harness.application->frameView3D() },
+            { write(settings3D, "three.yml"), harness.application->frameView3D(), harness.application->frameView2D() },
+        };
+        for(const auto &c : cases)
+        {
+            // A long comment makes the cost of reading the file stand out.
+            QFile file{ c.file.toLocalFile() };
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("# " + QByteArray(4 << 20, 'x') + "\n");
+            file.close();
+            harness.application->setCurrentFrameView(c.otherView);
+
+            const long long readBefore = YarvoTest::bytesReadByThisProcess();
+            camera->loadSettingsFromFile(c.file);
+            ASSERT_TRUE(runUntil([&] { return harness.application->currentFrameView() == c.view; }))
+                << c.file.toString().toStdString();
+            const long long read = YarvoTest::bytesReadByThisProcess() - readBefore;
+            EXPECT_GE(read, file.size());
+            EXPECT_LT(read, file.size() * 3 / 2) << "read more than once";
+        }
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    TEST_F(CameraSettingsFileTest, AFileOverTheSizeLimitIsRefusedUnreadWithTheSdksText)
+    {
+        const QString path = QDir{ directory.path() }.filePath("huge.yml");
+        write(Yarvo::Settings2D{}, "huge.yml");
+        std::filesystem::resize_file(path.toStdString(), 20'000'000);
+        const long long readBefore = YarvoTest::bytesReadByThisProcess();
+        EXPECT_EQ(importError(QUrl::fromLocalFile(path)),
+                  "Failed to load settings from \"" + path + "\": The file is larger than 16777216 bytes");
+        EXPECT_LT(YarvoTest::bytesReadByThisProcess() - readBefore, 1'000'000);
+    }
+
+    TEST_F(CameraSettingsFileTest, AnythingButARegularFileGivesTheSdksErrorAndTheCameraGoesOn)
+    {
+        for(const auto &[kind, path] : YarvoTest::notRegularFiles(directory.path().toStdString(), ".yml"))
+        {
+            const QString file = QString::fromStdString(path);
+            EXPECT_EQ(importError(QUrl::fromLocalFile(file)),
+                      "Failed to load settings from \"" + file + "\": '" + file + "' is not a regular file")
+                << kind;
+        }
+        camera->capture();
+        EXPECT_TRUE(waitUntilIdle());
     }
 } // namespace

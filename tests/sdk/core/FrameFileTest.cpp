@@ -7,6 +7,7 @@
 #include "sdk/common/Exception.h"
 #include "sdk/core/src/files/Ydf.h"
 #include "tests/sdk/core/Captures.h"
+#include "tests/support/NotRegularFiles.h"
 
 #include <YarvoSim/World.h>
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -117,6 +119,30 @@ TEST_F(FrameFiles, AFileCameraReplaysItsFrameAndIsListedWhileHeld)
     }
     EXPECT_EQ(application.cameras().size(), 1U) << "released, the file camera is no longer listed";
     EXPECT_THROW(application.createFileCamera((dir / "missing.yfc").string()), Yarvo::Exceptions::IO);
+}
+
+TEST_F(FrameFiles, AnythingButARegularFileIsRefusedAtOnceAsAFrameAndAsAFileCamera)
+{
+    for(const auto &[kind, path] : YarvoTest::notRegularFiles(dir, ".yfc"))
+    {
+        const std::function<void()> opens[] = { [&path = path] { Yarvo::Frame{ path }; },
+                                                [&path = path, this] { application.createFileCamera(path); } };
+        for(const auto &open : opens)
+        {
+            try
+            {
+                open();
+                ADD_FAILURE() << kind << " was read";
+            }
+            catch(const Yarvo::Exceptions::IO &e)
+            {
+                EXPECT_EQ(Yarvo::toString(e),
+                          "Failed loading frame file '" + path + "'\n    + '" + path + "' is not a regular file")
+                    << kind;
+            }
+        }
+    }
+    EXPECT_EQ(application.cameras().size(), 1U);
 }
 
 TEST_F(FrameFiles, SettingsDriveTheCapture)

@@ -2,6 +2,7 @@
 #include "sdk/datamodel/CameraInfoVersions.h"
 #include "tests/sdk/datamodel/DocumentSupport.h"
 #include "tests/sdk/datamodel/RecordTables.h"
+#include "tests/support/NotRegularFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,25 @@ TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
     EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { loaded.load(bad); }),
               "Failed loading CameraInfo from \"" + bad
                   + "\"\n    + YAML document contains unknown key 'Colour' on line 5 column 3.");
+}
+
+TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormat)
+{
+    using Yarvo::DataModel::FileFormat;
+    CapturingHooks hooks;
+    const std::string folder = YarvoTest::temporaryFolder("camerainfo-not-regular");
+    for(const FileFormat format : { FileFormat::yaml, FileFormat::binary })
+    {
+        for(const auto &[kind, path] : YarvoTest::notRegularFiles(folder, ".yml"))
+        {
+            CameraInfo record;
+            EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&path = path, &record, format] {
+                          Yarvo::DataModel::loadFromFile(record, path, format);
+                      }),
+                      "Failed loading CameraInfo from \"" + path + "\"\n    + '" + path + "' is not a regular file")
+                << kind;
+        }
+    }
 }
 
 TEST(CameraInfoDocument, FormatsChosenByNameOrByExtension)

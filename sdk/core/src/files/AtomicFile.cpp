@@ -7,8 +7,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Yarvo::Detail
@@ -21,26 +25,113 @@ namespace Yarvo::Detail
             return fmt::format("{}.~{}-{}", path, ::getpid(), counter++);
         }
 
-        std::string errnoText()
+        std::string errnoText(int error = errno)
         {
-            return std::strerror(errno);
+            return std::strerror(error);
+        }
+
+        [[noreturn]] void throwCannotOpen(int error)
+        {
+            throw std::runtime_error{ "Could not open the file for writing: " + errnoText(error) };
+        }
+
+        /// The file a link names, through every link on the way, so that the file is replaced and
+        /// the link kept; any other path as it is.
+        std::string writtenPath(const std::string &path)
+        {
+            namespace fs = std::filesystem;
+            fs::path target = path;
+            // The system's own limit of links followed on one lookup.
+            for(int links = 0; fs::is_symlink(target); ++links)
+            {
+                if(links == 40)
+                {
+                    throwCannotOpen(ELOOP);
+                }
+                const fs::path linked = fs::read_symlink(target);
+                target = linked.is_absolute() ? linked : target.parent_path() / linked;
+            }
+            return target.string();
+        }
+
+        /// The mode of the file about to be replaced, refused when it may not be written; nothing
+        /// for a new file. A file without any write permission counts as protected also for root,
+        /// whom the system lets write anything.
+        std::optional<mode_t> replacedFileMode(const std::string &path)
+        {
+            struct stat status
+            {};
+            if(::stat(path.c_str(), &status) != 0)
+            {
+                return std::nullopt;
+            }
+            if(::access(path.c_str(), W_OK) != 0)
+            {
+                throwCannotOpen(errno);
+            }
+            if((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            {
+                throwCannotOpen(EACCES);
+            }
+            return status.st_mode & 07777;
+        }
+
+        /// Created before the writer opens it, private to its owner while the data goes in when
+        /// it replaces a file (whose mode it takes at the end), else with the usual mode of a
+        /// new file.
+        void createTemporaryFile(const std::string &temporaryPath, bool replacing)
+        {
+            const mode_t mode = replacing ? 0600 : 0666;
+            const int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if(descriptor < 0)
+            {
+                throwCannotOpen(errno);
+            }
+            ::close(descriptor);
+        }
+
+        /// Gives the written file its final mode and puts its data on the disk, so that the rename
+        /// never leaves an empty or partial file after a crash.
+        void completeOnDisk(const std::string &temporaryPath, std::optional<mode_t> mode)
+        {
+            const int descriptor = ::open(temporaryPath.c_str(), O_RDONLY | O_CLOEXEC);
+            if(descriptor < 0)
+            {
+                throw std::runtime_error{ "Could not complete the file: " + errnoText() };
+            }
+            const bool done = (!mode || ::fchmod(descriptor, *mode) == 0) && ::fsync(descriptor) == 0;
+            const int error = errno;
+            ::close(descriptor);
+            if(!done)
+            {
+                throw std::runtime_error{ "Could not complete the file: " + errnoText(error) };
+            }
         }
     } // namespace
 
     void saveAtomically(const std::string &path, const std::function<void(const std::string &)> &write)
     {
-        const std::string temporaryPath = temporaryPathFor(path);
+        std::string temporaryPath;
         try
         {
+            const std::string target = writtenPath(path);
+            const std::optional<mode_t> mode = replacedFileMode(target);
+            const std::string created = temporaryPathFor(target);
+            createTemporaryFile(created, mode.has_value());
+            temporaryPath = created;
             write(temporaryPath);
-            if(std::rename(temporaryPath.c_str(), path.c_str()) != 0)
+            completeOnDisk(temporaryPath, mode);
+            if(std::rename(temporaryPath.c_str(), target.c_str()) != 0)
             {
                 throw std::runtime_error{ "Could not rename the written file: " + errnoText() };
             }
         }
         catch(const std::exception &)
         {
-            std::remove(temporaryPath.c_str());
+            if(!temporaryPath.empty())
+            {
+                std::remove(temporaryPath.c_str());
+            }
             std::throw_with_nested(Exceptions::IO{ fmt::format("Failed saving '{}'", path) });
         }
     }
@@ -50,7 +141,7 @@ namespace Yarvo::Detail
     {
         if(m_file == nullptr)
         {
-            throw std::runtime_error{ "Could not open the file for writing: " + errnoText() };
+            throwCannotOpen(errno);
         }
         std::setvbuf(m_file, nullptr, _IOFBF, 1U << 20U);
     }
@@ -76,10 +167,11 @@ namespace Yarvo::Detail
         std::FILE *file = m_file;
         m_file = nullptr;
         const bool flushed = std::fflush(file) == 0;
+        const int error = errno;
         const bool closed = std::fclose(file) == 0;
         if(!flushed || !closed)
         {
-            throw std::runtime_error{ "Could not complete the file: " + errnoText() };
+            throw std::runtime_error{ "Could not complete the file: " + errnoText(flushed ? errno : error) };
         }
     }
 } // namespace Yarvo::Detail

@@ -2,9 +2,10 @@
 
 #include "sdk/core/src/files/AtomicFile.h"
 
+#include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 #include <algorithm>
@@ -57,10 +58,20 @@ namespace Yarvo::Detail
                 {
                     std::memcpy(qimage.scanLine(static_cast<int>(row)), image.data() + row * image.width(), image.width() * 4);
                 }
-                if(!qimage.save(QFile::decodeName(QByteArray::fromStdString(temporaryPath)), format))
+                // Encoded in memory and written by the file writer, which reports why a write
+                // fails: the image writer says nothing of the file's errors, not even a full disk.
+                QByteArray encoded;
+                QBuffer buffer{ &encoded };
+                buffer.open(QIODevice::WriteOnly);
+                QImageWriter writer{ &buffer, format };
+                if(!writer.write(qimage))
                 {
-                    throw std::runtime_error{ std::string{ "Could not write the image as " } + format };
+                    throw std::runtime_error{ std::string{ "Could not encode the image as " } + format + ": "
+                                              + writer.errorString().toStdString() };
                 }
+                BinaryWriter out{ temporaryPath };
+                out.write(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+                out.close();
             });
         }
     } // namespace

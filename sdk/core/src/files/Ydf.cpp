@@ -1,13 +1,13 @@
 #include "sdk/core/src/files/Ydf.h"
 
 #include "sdk/common/Exception.h"
+#include "sdk/common/RegularFile.h"
 #include "sdk/core/src/files/AtomicFile.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -125,27 +125,18 @@ namespace Yarvo::Detail
         {
         public:
             explicit FileSource(const std::string &path)
-                : m_file{ std::fopen(path.c_str(), "rb"), &std::fclose }
+                : m_file{ openRegularFile(path) }
             {
                 if(!m_file)
                 {
                     throw std::runtime_error{ std::string{ "could not open the file: " } + std::strerror(errno) };
                 }
-                if(std::fseek(m_file.get(), 0, SEEK_END) != 0)
-                {
-                    throw std::runtime_error{ "could not find the size of the file" };
-                }
-                const long size = std::ftell(m_file.get());
-                if(size < 0 || std::fseek(m_file.get(), 0, SEEK_SET) != 0)
-                {
-                    throw std::runtime_error{ "could not find the size of the file" };
-                }
-                m_remaining = static_cast<std::uint64_t>(size);
+                m_remaining = m_file->size();
             }
 
             void read(void *data, std::size_t size) override
             {
-                if(size > m_remaining || std::fread(data, 1, size, m_file.get()) != size)
+                if(size > m_remaining || !m_file->read(static_cast<char *>(data), static_cast<std::streamsize>(size)))
                 {
                     throw std::runtime_error{ "unexpected end of file" };
                 }
@@ -159,7 +150,7 @@ namespace Yarvo::Detail
 
             void skip(std::uint64_t size) override
             {
-                if(size > m_remaining || std::fseek(m_file.get(), static_cast<long>(size), SEEK_CUR) != 0)
+                if(size > m_remaining || !m_file->seekg(static_cast<std::streamoff>(size), std::ios::cur))
                 {
                     throw std::runtime_error{ "unexpected end of file" };
                 }
@@ -167,7 +158,7 @@ namespace Yarvo::Detail
             }
 
         private:
-            std::unique_ptr<std::FILE, int (*)(std::FILE *)> m_file;
+            std::unique_ptr<RegularFileStream> m_file;
             std::uint64_t m_remaining = 0;
         };
 

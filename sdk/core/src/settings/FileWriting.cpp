@@ -1,12 +1,12 @@
 #include "sdk/core/src/settings/FileWriting.h"
 
+#include "sdk/common/RegularFile.h"
 #include "sdk/core/src/files/AtomicFile.h"
 
 #include <fmt/format.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace Yarvo::Detail
@@ -30,22 +30,30 @@ namespace Yarvo::Detail
 
     std::string readSmallFile(const std::string &path, std::size_t maxSize)
     {
-        std::ifstream stream{ path, std::ios::binary };
+        const auto stream = openRegularFile(path);
         if(!stream)
         {
             throw std::runtime_error{ "Cannot open the file: " + errorText() };
         }
-        std::string content;
-        char buffer[65536];
-        while(stream.read(buffer, sizeof buffer) || stream.gcount() > 0)
+        const std::string tooLarge = fmt::format("The file is larger than {} bytes", maxSize);
+        // Refused unread: reading a file that large costs its size in memory before anything is checked.
+        if(stream->size() > maxSize)
         {
-            content.append(buffer, static_cast<std::size_t>(stream.gcount()));
+            throw std::runtime_error{ tooLarge };
+        }
+        std::string content;
+        content.reserve(static_cast<std::size_t>(stream->size()));
+        char buffer[65536];
+        while(stream->read(buffer, sizeof buffer) || stream->gcount() > 0)
+        {
+            content.append(buffer, static_cast<std::size_t>(stream->gcount()));
+            // The file may have grown since it was opened.
             if(content.size() > maxSize)
             {
-                throw std::runtime_error{ fmt::format("The file is larger than {} bytes", maxSize) };
+                throw std::runtime_error{ tooLarge };
             }
         }
-        if(stream.bad())
+        if(stream->bad())
         {
             throw std::runtime_error{ "Cannot read the file: " + errorText() };
         }

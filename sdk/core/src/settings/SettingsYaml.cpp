@@ -1,6 +1,7 @@
 #include "sdk/core/src/settings/SettingsYaml.h"
 
 #include "sdk/common/Exception.h"
+#include "sdk/common/SettingsFileSize.h"
 #include "sdk/core/src/settings/FileWriting.h"
 
 #include <Yarvo/Settings.h>
@@ -21,9 +22,6 @@ namespace Yarvo::Detail::SettingsTree
 {
     namespace
     {
-        // Settings files are a few kilobytes; anything far larger is not one.
-        constexpr std::size_t maxSettingsFileSize = 16 * 1024 * 1024;
-
         class SettingsFileError : public std::runtime_error
         {
         public:

@@ -1,4 +1,6 @@
 #include "tests/sdk/core/settings/SettingsTestValues.h"
+#include "tests/support/NotRegularFiles.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <Yarvo/Settings.h>
 #include <Yarvo/Settings2D.h>
@@ -22,17 +24,6 @@ namespace
     class SettingsFile : public testing::Test
     {
     protected:
-        SettingsFile()
-        {
-            std::string pattern = (std::filesystem::temp_directory_path() / "yarvo-settings-XXXXXX").string();
-            m_folder = ::mkdtemp(pattern.data());
-        }
-
-        ~SettingsFile() override
-        {
-            std::filesystem::remove_all(m_folder);
-        }
-
         std::string path(const std::string &name) const
         {
             return (m_folder / name).string();
@@ -51,7 +42,8 @@ namespace
             return text.str();
         }
 
-        std::filesystem::path m_folder;
+        const YarvoTest::TemporaryFolder m_temporary;
+        const std::filesystem::path m_folder = m_temporary.path();
     };
 
     std::string loadError(const std::string &file)
@@ -180,6 +172,25 @@ namespace
     {
         EXPECT_THAT(loadError(path("missing.yml")),
                     HasSubstr("Failed to load settings from \"" + path("missing.yml") + "\": Cannot open the file"));
+    }
+
+    TEST_F(SettingsFile, anythingButARegularFileIsRefusedAtOnce)
+    {
+        for(const auto &[kind, file] : YarvoTest::notRegularFiles(m_folder, ".yml"))
+        {
+            EXPECT_EQ(loadError(file), "Failed to load settings from \"" + file + "\": '" + file + "' is not a regular file")
+                << kind;
+            EXPECT_THROW(S2{ file }, std::runtime_error) << kind;
+        }
+    }
+
+    TEST_F(SettingsFile, aFileOverTheSizeLimitIsRefusedWithoutBeingRead)
+    {
+        const std::string file = write("huge.yml", "Settings:\n  Acquisitions: []\n");
+        std::filesystem::resize_file(file, 20'000'000);
+        const long long readBefore = YarvoTest::bytesReadByThisProcess();
+        EXPECT_EQ(loadError(file), "Failed to load settings from \"" + file + "\": The file is larger than 16777216 bytes");
+        EXPECT_LT(YarvoTest::bytesReadByThisProcess() - readBefore, 1'000'000);
     }
 
     TEST_F(SettingsFile, savingReplacesTheFileWholeAndLeavesNoTemporaryFiles)
