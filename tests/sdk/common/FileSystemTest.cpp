@@ -168,8 +168,9 @@ TEST_F(FileSystemHelpers, FailuresOfWholeFiles)
         { missing, "Failed to open file '" + missing + "'" },
         { directory, "Failed to read from file '" + directory + "'" },
     };
-    for(const auto &[path, message] : unreadable)
+    for(const auto &[unreadablePath, message] : unreadable)
     {
+        const std::string &path = unreadablePath;
         EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { readFileText(path); }), message);
         EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { readFileBytes(path, 10); }), message);
     }

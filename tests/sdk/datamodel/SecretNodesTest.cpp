@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace
+// Named rather than anonymous: the records' statics are there for the framework, not all used here.
+namespace YarvoTest::SecretNodes
 {
     /// A record with a secret leaf below a group; none of the program's records has one.
     class Vault : public Yarvo::Detail::GroupNode<Vault>
@@ -29,7 +30,7 @@ namespace
         YARVO_DATAMODEL_MEMBERS(Label, Safe);
     };
 
-    /// The same shape without the secret.
+    /// A record without a secret.
     class Ledger : public Yarvo::Detail::GroupNode<Ledger>
     {
     public:
@@ -37,6 +38,12 @@ namespace
         YARVO_DATAMODEL_LEAF(StringLeaf, Label, "Label", "A plain value");
         YARVO_DATAMODEL_MEMBERS(Label);
     };
+} // namespace YarvoTest::SecretNodes
+
+namespace
+{
+    using YarvoTest::SecretNodes::Ledger;
+    using YarvoTest::SecretNodes::Vault;
 
     /// Stands in for a cipher holder and records the descriptor of each one created.
     class RecordingHolder
