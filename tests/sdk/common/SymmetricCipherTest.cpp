@@ -72,21 +72,34 @@ TEST(SymmetricCipher, KeyLengthOfADescriptor)
               "The cipher descriptor cannot be empty. { cipherDescriptor:  }");
     EXPECT_EQ(thrownText<Yarvo::Exceptions::ArgumentNullPtr>([] { keyLengthForCipher("NoSuchCipher"); }),
               "Invalid parameter value { symmetricCipher: nullptr }");
+    EXPECT_EQ(thrownText<Yarvo::Exceptions::ArgumentInvalid>([] { keyLengthForCipher("AES-128/GCM(0"); }),
+              "Did not recognize the specified symmetric cipher. { cipherDescriptor: AES-128/GCM(0 }");
 }
 
 TEST(SymmetricCipher, HoldersRefuseDescriptorsWithoutACipherMode)
 {
     YarvoTest::CapturingHooks hooks;
-    for(const std::string descriptor : { "", "NoSuchCipher", "AES-192/NoSuchMode" })
+    const std::string encryptorFailure = "Failed to create a symmetric encryptor with the specified cipher mode. ";
+    const std::string decryptorFailure = "Failed to create a symmetric decryptor with the specified cipher mode";
+    // The library refuses the first two with an exception, nested in the holder's; it knows no
+    // mode of the last two.
+    const std::vector<std::pair<std::string, bool>> cases{
+        { "", true }, { "AES-128/GCM(0)", true }, { "NoSuchCipher", false }, { "AES-192/NoSuchMode", false }
+    };
+    for(const auto &[descriptor, nested] : cases)
     {
-        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { SymmetricEncryptor{ descriptor }; }).rfind(
-                      "Failed to create a symmetric encryptor with the specified cipher mode. ", 0),
-                  0u)
-            << descriptor;
-        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { SymmetricDecryptor{ descriptor }; }).rfind(
-                      "Failed to create a symmetric decryptor with the specified cipher mode", 0),
-                  0u)
-            << descriptor;
+        const std::string suffix = nested ? "\n    + " : "";
+        const std::string encryptor =
+            thrownText<Yarvo::Exceptions::Runtime>([&name = descriptor] { SymmetricEncryptor{ name }; });
+        const std::string decryptor =
+            thrownText<Yarvo::Exceptions::Runtime>([&name = descriptor] { SymmetricDecryptor{ name }; });
+        EXPECT_EQ(encryptor.substr(0, encryptorFailure.size() + suffix.size()), encryptorFailure + suffix) << encryptor;
+        EXPECT_EQ(decryptor.substr(0, decryptorFailure.size() + suffix.size()), decryptorFailure + suffix) << decryptor;
+        if(!nested)
+        {
+            EXPECT_EQ(encryptor, encryptorFailure);
+            EXPECT_EQ(decryptor, decryptorFailure);
+        }
     }
 }
 
