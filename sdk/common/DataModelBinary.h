@@ -111,7 +111,8 @@ namespace Yarvo::DataModel
         }
     } // namespace Detail
 
-    /// The record's container at its own schema version.
+    /// The record's container at its own schema version. Encryptor is the cipher holder's type,
+    /// replaceable so that its creation can be observed.
     template<typename Record, typename Encryptor = Yarvo::Detail::SymmetricEncryptor>
     BinaryDocument serializeBinary(const Record &record, Checksums::CRC checksum)
     {
@@ -128,7 +129,7 @@ namespace Yarvo::DataModel
     }
 
     /// The root reader of the record's schema version; leaves are written into the record as they
-    /// are read, and bytes after the last one are ignored.
+    /// are read, and bytes after the last one are ignored. Decryptor as Encryptor of serializeBinary.
     template<typename Record, typename Decryptor = Yarvo::Detail::SymmetricDecryptor>
     void readBinaryRoot(const BinaryDocument &document, Record &record)
     {
