@@ -1,9 +1,13 @@
 #include "sdk/common/BinaryDocument.h"
 
 #include "sdk/common/Exception.h"
+#include "sdk/common/FileSystem.h"
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <exception>
+#include <fstream>
 
 namespace Yarvo::DataModel
 {
@@ -26,12 +30,30 @@ namespace Yarvo::DataModel
             {
                 throw Exceptions::IO{ "istream failed to seek to file beginning" };
             }
+            if(static_cast<std::uintmax_t>(size) > maxBinaryDocumentSize)
+            {
+                throw Exceptions::IO{ fmt::format(
+                    "istream holds {} bytes, more than the {} bytes a binary document may have", size, maxBinaryDocumentSize) };
+            }
             std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
             if(!stream.read(reinterpret_cast<char *>(bytes.data()), size) || stream.gcount() != size)
             {
                 throw Exceptions::IO{ fmt::format("Failed to read {} bytes", size) };
             }
             return bytes;
+        }
+
+        std::vector<std::uint8_t> readWholeFile(const std::string &fileName)
+        {
+            const auto stream = Yarvo::Detail::openForReading(fileName);
+            try
+            {
+                return readWholeStream(*stream);
+            }
+            catch(...)
+            {
+                std::throw_with_nested(Exceptions::IO{ "Failed to read from file '" + fileName + "'" });
+            }
         }
 
         std::uint16_t crc16(const std::uint8_t *begin, const std::uint8_t *end, Checksums::Crc16 crc = {})
@@ -46,6 +68,14 @@ namespace Yarvo::DataModel
 
     BinaryDocument::BinaryDocument(std::istream &stream, Checksums::CRC checksum)
         : BinaryDocument{ readWholeStream(stream), checksum }
+    {}
+
+    BinaryDocument::BinaryDocument(const std::string &fileName, Checksums::CRC checksum)
+        : BinaryDocument{ readWholeFile(fileName), checksum }
+    {}
+
+    BinaryDocument::BinaryDocument(const std::uint8_t *begin, const std::uint8_t *end, Checksums::CRC checksum)
+        : BinaryDocument{ std::vector<std::uint8_t>(begin, end), checksum }
     {}
 
     BinaryDocument::BinaryDocument(std::vector<std::uint8_t> bytes, Checksums::CRC checksum)
@@ -109,6 +139,11 @@ namespace Yarvo::DataModel
         {
             throw Exceptions::IO{ "Failed to write to ostream" };
         }
+    }
+
+    void BinaryDocument::saveToFile(const std::string &fileName) const
+    {
+        Yarvo::Detail::writeFile(m_bytes.data(), m_bytes.size(), fileName);
     }
 
     std::uint32_t binaryIdNumber(const char (&binaryId)[3])

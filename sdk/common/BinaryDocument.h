@@ -19,12 +19,24 @@ namespace Yarvo::DataModel
     inline constexpr std::size_t binaryHeaderSize = 10;
     inline constexpr std::uint8_t binarySerializerVersion = 1;
 
+    /// The most bytes a container may have; the records' documents are under a kilobyte. A stream
+    /// or file that reports more is refused before anything is allocated, since a directory or a
+    /// special file may report an absurd size.
+    inline constexpr std::size_t maxBinaryDocumentSize = 4 * 1024 * 1024;
+
     /// The bytes of one checked container, header included.
     class BinaryDocument
     {
     public:
         /// Reads the whole stream, from its beginning, and checks the header.
         BinaryDocument(std::istream &stream, Checksums::CRC checksum);
+
+        /// Reads the whole file and checks the header; a failure to read is nested in IO
+        /// "Failed to read from file '...'".
+        BinaryDocument(const std::string &fileName, Checksums::CRC checksum);
+
+        /// Copies the bytes from begin to end and checks the header.
+        BinaryDocument(const std::uint8_t *begin, const std::uint8_t *end, Checksums::CRC checksum);
 
         /// Takes the bytes over and checks the header.
         BinaryDocument(std::vector<std::uint8_t> bytes, Checksums::CRC checksum);
@@ -47,6 +59,9 @@ namespace Yarvo::DataModel
         }
 
         void writeTo(std::ostream &stream) const;
+
+        /// Replaces the file with all bytes (writeFile).
+        void saveToFile(const std::string &fileName) const;
 
     private:
         std::vector<std::uint8_t> m_bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Yarvo::Checksums
@@ -31,4 +32,8 @@ namespace Yarvo::Checksums
     private:
         std::uint16_t m_value = 0;
     };
+
+    /// The standard CRC-32 (reflected polynomial 0xEDB88320) of the bytes, continued from a previous
+    /// value: start from 0 for the CRC of the bytes alone.
+    std::uint32_t crc32(std::uint32_t previous, std::size_t count, const std::uint8_t *bytes);
 } // namespace Yarvo::Checksums

@@ -4,18 +4,53 @@
 #include "sdk/common/DataModelGroup.h"
 #include "sdk/common/DataModelLeaves.h"
 #include "sdk/common/Exception.h"
+#include "sdk/common/SymmetricCipher.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The binary form of any data-model record: its leaves in member order, strings and enumerator
-// names as a 64-bit length and the bytes, bools as one byte, numbers little-endian. No node of the
-// records is secret, so no field goes through a cipher.
+// names as a 64-bit length and the bytes, bools as one byte, numbers little-endian. A record with
+// a secret node makes its writer and reader hold a symmetric cipher; no node of the camera records
+// is secret, and no field is passed to the cipher.
 namespace Yarvo::DataModel
 {
+    inline constexpr const char *secretNodeCipher = "ChaCha20Poly1305";
+
+    /// Whether the node or any node below it is secret.
+    template<typename Node>
+    bool hasSecretNodes(const Node &node)
+    {
+        if constexpr(Node::isSecret)
+        {
+            return true;
+        }
+        else if constexpr(Yarvo::Detail::isGroupNode<Node>)
+        {
+            return !Yarvo::Detail::visitMembers([](const auto &member) { return !hasSecretNodes(member); }, node);
+        }
+        else
+        {
+            return false;
+        }
+    }
+
     namespace Detail
     {
+        /// The cipher holder of a record with a secret node; none for any other record.
+        template<typename Holder, typename Record>
+        std::optional<Holder> cipherForSecretNodes(const Record &record)
+        {
+            if(!hasSecretNodes(record))
+            {
+                return std::nullopt;
+            }
+            return std::optional<Holder>{ std::in_place, secretNodeCipher };
+        }
+
         template<typename Leaf>
         void appendBinaryLeaf(std::vector<std::uint8_t> &bytes, const Leaf &leaf)
         {
@@ -76,10 +111,12 @@ namespace Yarvo::DataModel
         }
     } // namespace Detail
 
-    /// The record's container at its own schema version.
-    template<typename Record>
+    /// The record's container at its own schema version. Encryptor is the cipher holder's type,
+    /// replaceable so that its creation can be observed.
+    template<typename Record, typename Encryptor = Yarvo::Detail::SymmetricEncryptor>
     BinaryDocument serializeBinary(const Record &record, Checksums::CRC checksum)
     {
+        [[maybe_unused]] const std::optional<Encryptor> encryptor = Detail::cipherForSecretNodes<Encryptor>(record);
         std::vector<std::uint8_t> payload;
         Yarvo::Detail::visitLeaves([&payload](const auto &leaf) { Detail::appendBinaryLeaf(payload, leaf); }, record);
         const auto version = static_cast<std::uint8_t>(Record::version);
@@ -92,8 +129,8 @@ namespace Yarvo::DataModel
     }
 
     /// The root reader of the record's schema version; leaves are written into the record as they
-    /// are read, and bytes after the last one are ignored.
-    template<typename Record>
+    /// are read, and bytes after the last one are ignored. Decryptor as Encryptor of serializeBinary.
+    template<typename Record, typename Decryptor = Yarvo::Detail::SymmetricDecryptor>
     void readBinaryRoot(const BinaryDocument &document, Record &record)
     {
         if(document.dataVersion() != Record::version)
@@ -106,6 +143,7 @@ namespace Yarvo::DataModel
         {
             throw Exceptions::Runtime{ "The binary data does not match this type" };
         }
+        [[maybe_unused]] const std::optional<Decryptor> decryptor = Detail::cipherForSecretNodes<Decryptor>(record);
         const std::uint8_t *cursor = document.bytes().data() + binaryHeaderSize;
         const std::uint8_t *end = document.bytes().data() + document.bytes().size();
         Yarvo::Detail::visitLeaves([&](auto &leaf) { Detail::readBinaryLeaf(cursor, end, leaf); }, record);

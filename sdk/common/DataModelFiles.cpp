@@ -1,6 +1,6 @@
 #include "sdk/common/DataModelFiles.h"
 
-#include "sdk/common/StringUtils.h"
+#include "sdk/common/FileSystem.h"
 
 #include <boost/filesystem/path.hpp>
 
@@ -8,8 +8,7 @@ namespace Yarvo::DataModel
 {
     FileFormat fileFormatFromExtension(const std::string &fileName)
     {
-        const boost::filesystem::path path{ fileName };
-        const std::string extension = Yarvo::Detail::toLower(path.extension().string());
+        const std::string extension = Yarvo::Detail::lowerCaseExtension(fileName);
         if(extension == ".yml" || extension == ".yaml")
         {
             return FileFormat::yaml;
@@ -19,7 +18,8 @@ namespace Yarvo::DataModel
             return FileFormat::binary;
         }
         throw Exceptions::ArgumentInvalid{ "Unknown file type",
-                                           Yarvo::Detail::ArgumentContext{ Yarvo::Detail::argumentName("fileName"), path } };
+                                           Yarvo::Detail::ArgumentContext{ Yarvo::Detail::argumentName("fileName"),
+                                                                           boost::filesystem::path{ fileName } } };
     }
 
     namespace Detail

@@ -155,6 +155,7 @@ namespace Yarvo::Detail
     {
     public:
         static constexpr std::int32_t nodeType = 0;
+        static constexpr bool isSecret = false;
 
         /// The node of that type below this one, at any depth: get<CameraState::Status>().
         template<typename Node>

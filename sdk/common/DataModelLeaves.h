@@ -74,6 +74,8 @@ namespace Yarvo::Detail
     {
     public:
         static constexpr std::int32_t nodeType = 2;
+        /// Leaves declared with YARVO_DATAMODEL_SECRET_LEAF hide this with true.
+        static constexpr bool isSecret = false;
 
         constexpr LeafNode() = default;
 

@@ -64,6 +64,14 @@ private:                                                                        
 
 /// A leaf of kind StringLeaf, UInt32Leaf, UInt64Leaf, DoubleLeaf or BoolLeaf.
 #define YARVO_DATAMODEL_LEAF(Kind, Class, Path, Description)                                                           \
+    YARVO_DATAMODEL_LEAF_OF_SECRECY(Kind, Class, Path, Description, false)
+
+/// A leaf whose value is secret: a record that holds one makes its binary writer and reader hold a
+/// symmetric cipher.
+#define YARVO_DATAMODEL_SECRET_LEAF(Kind, Class, Path, Description)                                                    \
+    YARVO_DATAMODEL_LEAF_OF_SECRECY(Kind, Class, Path, Description, true)
+
+#define YARVO_DATAMODEL_LEAF_OF_SECRECY(Kind, Class, Path, Description, Secret)                                        \
     class Class : public ::Yarvo::Detail::Kind<Class>                                                                  \
     {                                                                                                                  \
     public:                                                                                                            \
@@ -71,6 +79,7 @@ private:                                                                        
         using LeafKind::LeafKind;                                                                                      \
         YARVO_DATAMODEL_NODE_STATICS(Class, Path, Description);                                                        \
         static constexpr const char *rootName = DataModelRoot::name;                                                   \
+        static constexpr bool isSecret = Secret;                                                                       \
     }
 
 /// An enumeration leaf of kind EnumLeaf or OptionalEnumLeaf. Values is a list macro taking a macro

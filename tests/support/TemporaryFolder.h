@@ -7,7 +7,8 @@
 
 namespace YarvoTest
 {
-    /// A fresh folder below the system's temporary directory, removed with all it holds.
+    /// A fresh folder below the system's temporary directory, removed with all it holds. Its name is
+    /// unique, so tests running side by side never share one.
     class TemporaryFolder
     {
     public:
@@ -19,15 +20,17 @@ namespace YarvoTest
 
         ~TemporaryFolder()
         {
-            std::filesystem::remove_all(m_path);
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
         }
 
         TemporaryFolder(const TemporaryFolder &) = delete;
         TemporaryFolder &operator=(const TemporaryFolder &) = delete;
 
-        const std::filesystem::path &path() const
+        /// The folder, or the path of name inside it.
+        std::string path(const std::string &name = {}) const
         {
-            return m_path;
+            return name.empty() ? m_path.string() : (m_path / name).string();
         }
 
     private:

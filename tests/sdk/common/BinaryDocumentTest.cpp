@@ -3,10 +3,18 @@
 #include "sdk/common/DataModelFiles.h"
 #include "sdk/common/Exception.h"
 #include "tests/support/CapturingHooks.h"
+#include "tests/support/NotRegularFiles.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ThrownText.h"
 
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <istream>
+#include <limits>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -33,7 +41,43 @@ namespace
         }
         return "accepted";
     }
+
+    /// A stream that claims to end where an ext4 directory does, at 2^63 - 1, without holding a byte.
+    class EnormousStreamBuffer : public std::streambuf
+    {
+    protected:
+        pos_type seekoff(off_type offset, std::ios::seekdir direction, std::ios::openmode) override
+        {
+            if(direction == std::ios::end)
+            {
+                m_position = std::numeric_limits<off_type>::max() + offset;
+            }
+            else
+            {
+                m_position = (direction == std::ios::beg ? 0 : m_position) + offset;
+            }
+            return m_position;
+        }
+
+        pos_type seekpos(pos_type position, std::ios::openmode) override
+        {
+            m_position = position;
+            return position;
+        }
+
+    private:
+        off_type m_position = 0;
+    };
 } // namespace
+
+TEST(Checksums, Crc32IsTheStandardOne)
+{
+    const std::string text = "123456789";
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
+    EXPECT_EQ(Yarvo::Checksums::crc32(0, text.size(), bytes), 0xCBF43926u);
+    EXPECT_EQ(Yarvo::Checksums::crc32(Yarvo::Checksums::crc32(0, 4, bytes), 5, bytes + 4), 0xCBF43926u);
+    EXPECT_EQ(Yarvo::Checksums::crc32(0, 0, nullptr), 0u);
+}
 
 TEST(BinaryDocument, Crc16IsXmodem)
 {
@@ -135,5 +179,64 @@ TEST(BinaryDocument, FileFormatFromExtension)
     for(const std::string name : { "a.txt", "a", "dir.yml/..", "a.yml." })
     {
         EXPECT_THROW(Yarvo::DataModel::fileFormatFromExtension(name), Yarvo::Exceptions::ArgumentInvalid) << name;
+    }
+}
+
+TEST(BinaryDocument, FromAByteRange)
+{
+    const std::vector<std::uint8_t> bytes = container({ 5, 6 });
+    EXPECT_EQ(BinaryDocument(bytes.data(), bytes.data() + bytes.size(), CRC::crc16).bytes(), bytes);
+    YarvoTest::CapturingHooks hooks;
+    EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>(
+                  [&] { BinaryDocument(bytes.data(), bytes.data() + 9, CRC::none); }),
+              "Header too small, expected 10 bytes, got 9");
+}
+
+TEST(BinaryDocument, SavedToAFileAndReadBack)
+{
+    YarvoTest::CapturingHooks hooks;
+    const YarvoTest::TemporaryFolder folder;
+    const BinaryDocument document{ container({ 1, 2, 3 }), CRC::crc16 };
+    const std::string path = folder.path("record.bin");
+    document.saveToFile(path);
+    EXPECT_EQ(BinaryDocument(path, CRC::crc16).bytes(), document.bytes());
+
+    const std::string missing = folder.path("missing");
+    EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { document.saveToFile(missing + "/record.bin"); }),
+              "No such directory: '" + missing + "'");
+    EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { BinaryDocument(missing, CRC::crc16); }),
+              "Failed to open file '" + missing + "'");
+}
+
+// A stream or file that reports more bytes than a document may have is refused before anything is
+// allocated: an ext4 directory reports 2^63 - 1, and a sparse file would be zero-filled in full.
+TEST(BinaryDocument, RefusesOversizedSourcesBeforeAllocating)
+{
+    YarvoTest::CapturingHooks hooks;
+    const std::string limit = std::to_string(Yarvo::DataModel::maxBinaryDocumentSize);
+    EnormousStreamBuffer enormous;
+    std::istream stream{ &enormous };
+    EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { BinaryDocument(stream, CRC::crc16); }),
+              "istream holds 9223372036854775807 bytes, more than the " + limit + " bytes a binary document may have");
+
+    const YarvoTest::TemporaryFolder folder;
+    const std::string sparse = folder.path("sparse.bin");
+    std::ofstream{ sparse };
+    boost::filesystem::resize_file(sparse, Yarvo::DataModel::maxBinaryDocumentSize + 1);
+    EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { BinaryDocument(sparse, CRC::crc16); }),
+              "Failed to read from file '" + sparse + "'\n    + istream holds " + std::to_string(Yarvo::DataModel::maxBinaryDocumentSize + 1)
+                  + " bytes, more than the " + limit + " bytes a binary document may have");
+}
+
+// A named pipe would wait for a writer, a device read for ever, and a directory is no document.
+TEST(BinaryDocument, ReadsOnlyRegularFiles)
+{
+    YarvoTest::CapturingHooks hooks;
+    const YarvoTest::TemporaryFolder folder;
+    for(const auto &[kind, path] : YarvoTest::notRegularFiles(folder.path(), ".bin"))
+    {
+        EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { BinaryDocument(path, CRC::crc16); }),
+                  "'" + path + "' is not a regular file")
+            << kind;
     }
 }

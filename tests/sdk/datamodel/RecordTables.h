@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/common/Exception.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -47,19 +48,5 @@ namespace YarvoTest
         Leaf leaf;
         std::memcpy(static_cast<void *>(&leaf), &raw, sizeof(Leaf));
         return leaf;
-    }
-
-    template<typename Exception, typename Call>
-    std::string thrownText(Call call)
-    {
-        try
-        {
-            call();
-        }
-        catch(const Exception &e)
-        {
-            return Yarvo::toString(e);
-        }
-        return "nothing thrown";
     }
 } // namespace YarvoTest
