@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,29 +25,62 @@ TEST(Hooks, WithoutLoggerDirectLogIsRefusedUnlessAllowed)
     EXPECT_TRUE(hooks.lines.empty());
 }
 
-TEST(Hooks, LoggerReceivesArgumentsUnchanged)
+namespace
 {
-    struct Recorder : Yarvo::Log::Logger
+    struct RecordedLine
     {
-        void log(int l, const char *f, int n, const std::string &m) override
-        {
-            level = l;
-            file = f;
-            line = n;
-            message = m;
-        }
         int level = 0;
         std::string file;
         int line = 0;
         std::string message;
-    } recorder;
+    };
+
+    struct Recorder : Yarvo::Log::Logger
+    {
+        void log(int l, const char *f, int n, const std::string &m) override
+        {
+            logged = { l, f, n, m };
+        }
+        void forward(int l, const char *f, int n, const std::string &m) override
+        {
+            forwarded = { l, f, n, m };
+        }
+        std::optional<RecordedLine> logged;
+        std::optional<RecordedLine> forwarded;
+    };
+} // namespace
+
+TEST(Hooks, LoggerReceivesArgumentsUnchanged)
+{
+    Recorder recorder;
     CapturingHooks restore;
     Yarvo::Log::loggerPtr = &recorder;
     Yarvo::Log::logMessage(4, "source.cpp", 17, "text");
-    EXPECT_EQ(recorder.level, 4);
-    EXPECT_EQ(recorder.file, "source.cpp");
-    EXPECT_EQ(recorder.line, 17);
-    EXPECT_EQ(recorder.message, "text");
+    ASSERT_TRUE(recorder.logged);
+    EXPECT_EQ(recorder.logged->level, 4);
+    EXPECT_EQ(recorder.logged->file, "source.cpp");
+    EXPECT_EQ(recorder.logged->line, 17);
+    EXPECT_EQ(recorder.logged->message, "text");
+    EXPECT_FALSE(recorder.forwarded);
+}
+
+TEST(Hooks, ForwardedLineReachesTheLoggersForwardAndIsDroppedWithoutOne)
+{
+    Recorder recorder;
+    CapturingHooks restore;
+    Yarvo::Log::loggerPtr = &recorder;
+    Yarvo::Log::forwardToLogger(2, "elsewhere.cpp", 9, "handed on");
+    ASSERT_TRUE(recorder.forwarded);
+    EXPECT_EQ(recorder.forwarded->level, 2);
+    EXPECT_EQ(recorder.forwarded->file, "elsewhere.cpp");
+    EXPECT_EQ(recorder.forwarded->line, 9);
+    EXPECT_EQ(recorder.forwarded->message, "handed on");
+    EXPECT_FALSE(recorder.logged);
+
+    // Unlike logMessage, no allowance is needed.
+    restore.uninstall();
+    CapturingHooks::allowance() = 0;
+    EXPECT_NO_THROW(Yarvo::Log::forwardToLogger(2, "elsewhere.cpp", 9, "dropped"));
 }
 
 TEST(Hooks, ExceptionWithoutHooksIsBuiltSilently)
