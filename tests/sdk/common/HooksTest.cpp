@@ -52,33 +52,34 @@ namespace
 
 TEST(Hooks, LoggerReceivesArgumentsUnchanged)
 {
-    Recorder recorder;
-    CapturingHooks restore;
-    Yarvo::Log::loggerPtr = &recorder;
-    Yarvo::Log::logMessage(4, "source.cpp", 17, "text");
-    ASSERT_TRUE(recorder.logged);
-    EXPECT_EQ(recorder.logged->level, 4);
-    EXPECT_EQ(recorder.logged->file, "source.cpp");
-    EXPECT_EQ(recorder.logged->line, 17);
-    EXPECT_EQ(recorder.logged->message, "text");
-    EXPECT_FALSE(recorder.forwarded);
+    // A direct log reaches log, a forwarded line reaches forward; neither reaches the other.
+    struct Case
+    {
+        void (*call)(int, const char *, int, const std::string &);
+        std::optional<RecordedLine> Recorder::*received;
+        std::optional<RecordedLine> Recorder::*untouched;
+    };
+    for(const Case &c : { Case{ &Yarvo::Log::logMessage, &Recorder::logged, &Recorder::forwarded },
+                          Case{ &Yarvo::Log::forwardToLogger, &Recorder::forwarded, &Recorder::logged } })
+    {
+        Recorder recorder;
+        CapturingHooks restore;
+        Yarvo::Log::loggerPtr = &recorder;
+        c.call(4, "source.cpp", 17, "text");
+        const std::optional<RecordedLine> &line = recorder.*c.received;
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->level, 4);
+        EXPECT_EQ(line->file, "source.cpp");
+        EXPECT_EQ(line->line, 17);
+        EXPECT_EQ(line->message, "text");
+        EXPECT_FALSE(recorder.*c.untouched);
+    }
 }
 
-TEST(Hooks, ForwardedLineReachesTheLoggersForwardAndIsDroppedWithoutOne)
+TEST(Hooks, ForwardedLineWithoutLoggerIsDroppedWithoutAllowance)
 {
-    Recorder recorder;
-    CapturingHooks restore;
-    Yarvo::Log::loggerPtr = &recorder;
-    Yarvo::Log::forwardToLogger(2, "elsewhere.cpp", 9, "handed on");
-    ASSERT_TRUE(recorder.forwarded);
-    EXPECT_EQ(recorder.forwarded->level, 2);
-    EXPECT_EQ(recorder.forwarded->file, "elsewhere.cpp");
-    EXPECT_EQ(recorder.forwarded->line, 9);
-    EXPECT_EQ(recorder.forwarded->message, "handed on");
-    EXPECT_FALSE(recorder.logged);
-
-    // Unlike logMessage, no allowance is needed.
-    restore.uninstall();
+    CapturingHooks hooks;
+    hooks.uninstall();
     CapturingHooks::allowance() = 0;
     EXPECT_NO_THROW(Yarvo::Log::forwardToLogger(2, "elsewhere.cpp", 9, "dropped"));
 }
