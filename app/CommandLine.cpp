@@ -253,3 +253,11 @@ int runCommandLineApplication(int argc,
     application();
     return 0;
 }
+
+int runCommandLineApplication(int argc,
+                              const char *const *argv,
+                              const std::string &description,
+                              const std::function<void()> &application)
+{
+    return runCommandLineApplication(argc, argv, description, CommandLine::Group{}, application);
+}

@@ -43,3 +43,9 @@ int runCommandLineApplication(int argc,
                               const std::string &description,
                               const CommandLine::Group &options,
                               const std::function<void()> &application);
+
+/// The same for a program without options of its own.
+int runCommandLineApplication(int argc,
+                              const char *const *argv,
+                              const std::string &description,
+                              const std::function<void()> &application);

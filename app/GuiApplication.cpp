@@ -20,6 +20,11 @@ namespace
 
     constexpr int minimumOpenGLMajorVersion = 3;
 
+    // QApplication keeps referring to its argument count and vector for as long as it lives.
+    int defaultArgc = 1;
+    char defaultProgramName[] = "";
+    char *defaultArgv[] = { defaultProgramName, nullptr };
+
     /// Qt must be told before QApplication exists.
     int &preparePlatform(int &argc)
     {
@@ -44,6 +49,10 @@ namespace YarvoQt
             onFatalError(openGLRequiredMessage);
         }
     }
+
+    GuiApplication::GuiApplication()
+        : GuiApplication{ defaultArgc, defaultArgv }
+    {}
 
     GuiApplication::~GuiApplication()
     {

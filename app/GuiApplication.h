@@ -17,6 +17,8 @@ namespace YarvoQt
 
     public:
         GuiApplication(int &argc, char **argv);
+        /// As if started with an empty program name and no arguments.
+        GuiApplication();
         ~GuiApplication() override;
 
         bool notify(QObject *receiver, QEvent *event) override;

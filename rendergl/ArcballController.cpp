@@ -50,8 +50,7 @@ namespace Yarvo::RenderGL
 
     void ArcballController::mousePress(Button button, int x, int y, int width, int height)
     {
-        m_lastX.reset();
-        m_lastY.reset();
+        resetLastPosition();
         if(button != Button::Rotate)
         {
             return;
@@ -77,11 +76,7 @@ namespace Yarvo::RenderGL
                     changed = true;
                     break;
                 case Button::Rotate:
-                    if(m_rotating && (x != *m_lastX || y != *m_lastY))
-                    {
-                        m_currentPoint = spherePoint(x, y, width, height);
-                        rotate();
-                    }
+                    rotateTo(x, y, width, height);
                     changed = true;
                     break;
                 case Button::Other:
@@ -95,14 +90,35 @@ namespace Yarvo::RenderGL
 
     void ArcballController::mouseRelease(Button button)
     {
-        m_lastX.reset();
-        m_lastY.reset();
+        resetLastPosition();
         if(button == Button::Rotate && m_rotating)
         {
-            m_pressPoint = Eigen::Vector3f::Zero();
-            m_currentPoint = Eigen::Vector3f::Zero();
-            m_rotating = false;
+            endRotation();
         }
+    }
+
+    void ArcballController::resetLastPosition()
+    {
+        m_lastX.reset();
+        m_lastY.reset();
+    }
+
+    void ArcballController::rotateTo(int x, int y, int width, int height)
+    {
+        const bool atLastPosition = m_lastX && m_lastY && x == *m_lastX && y == *m_lastY;
+        if(!m_rotating || atLastPosition)
+        {
+            return;
+        }
+        m_currentPoint = spherePoint(x, y, width, height);
+        rotate();
+    }
+
+    void ArcballController::endRotation()
+    {
+        m_pressPoint = Eigen::Vector3f::Zero();
+        m_currentPoint = Eigen::Vector3f::Zero();
+        m_rotating = false;
     }
 
     void ArcballController::wheel(float delta)

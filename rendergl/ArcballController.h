@@ -30,6 +30,15 @@ namespace Yarvo::RenderGL
         /// delta in degrees; one wheel notch is 15. Ignored while rotating.
         void wheel(float delta);
 
+        // The parts the mouse handlers are made of.
+        /// Forgets the last position, so the next move only records its own.
+        void resetLastPosition();
+        /// Turns the eye for the pointer at (x, y), whatever the button, without recording the
+        /// position. Does nothing when no rotation runs or (x, y) is the last position.
+        void rotateTo(int x, int y, int width, int height);
+        /// Ends a rotation but keeps the last position.
+        void endRotation();
+
     private:
         void rotate();
         void pan(int x, int y, int width, int height);

@@ -212,4 +212,9 @@ namespace Yarvo::RenderGL
     {
         impl().renderCameraImage(textures, mode, zMin, zMax);
     }
+
+    void ImageRenderer::initialize()
+    {
+        impl();
+    }
 } // namespace Yarvo::RenderGL

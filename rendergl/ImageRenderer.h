@@ -32,6 +32,10 @@ namespace Yarvo::RenderGL
         /// red-to-green scale, or normals as colours.
         void renderCameraImage(PointCloudTextures &textures, int mode, float zMin, float zMax);
 
+        /// Makes the shader programs now, with the context current, rather than on the first draw.
+        /// Failing leaves nothing, so a later call tries again.
+        void initialize();
+
     private:
         class Impl;
         Impl &impl();

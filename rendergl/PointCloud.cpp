@@ -76,6 +76,16 @@ namespace Yarvo::RenderGL
         return cached(m_colorsSRGB, [this] { return m_pointCloud.copyImageSRGB(); });
     }
 
+    const std::uint8_t *PointCloud::colorsRGBAData() const
+    {
+        return reinterpret_cast<const std::uint8_t *>(colorsRGBA().data());
+    }
+
+    const std::uint8_t *PointCloud::colorsSRGBData() const
+    {
+        return reinterpret_cast<const std::uint8_t *>(colorsSRGB().data());
+    }
+
     const float *PointCloud::snrs() const
     {
         return snrsArray().data();

@@ -6,6 +6,7 @@
 #include <Yarvo/PointCloud.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -36,6 +37,9 @@ namespace Yarvo::RenderGL
         const float *normals() const;
         const Array2D<ColorRGBA> &colorsRGBA() const;
         const Array2D<ColorSRGB> &colorsSRGB() const;
+        /// The two colour images as bytes r, g, b, a per pixel.
+        const std::uint8_t *colorsRGBAData() const;
+        const std::uint8_t *colorsSRGBData() const;
         /// One value per pixel.
         const float *snrs() const;
 

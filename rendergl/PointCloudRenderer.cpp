@@ -330,6 +330,21 @@ namespace Yarvo::RenderGL
         m_roiLines = std::move(lines);
     }
 
+    int PointCloudRenderer::colorMode() const
+    {
+        return m_colorMode;
+    }
+
+    bool PointCloudRenderer::meshingEnabled() const
+    {
+        return m_meshingEnabled;
+    }
+
+    void PointCloudRenderer::initialize()
+    {
+        impl();
+    }
+
     PointCloudRenderer::Impl &PointCloudRenderer::impl()
     {
         // A constructor that throws stores nothing, so the next call tries again.

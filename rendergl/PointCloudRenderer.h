@@ -47,6 +47,13 @@ namespace Yarvo::RenderGL
         /// Empty, or the 12 edges of the region-of-interest box.
         void setRoiLineSegments(LineSegments lines);
 
+        int colorMode() const;
+        bool meshingEnabled() const;
+
+        /// Makes the shader programs now, with the context current, rather than on the first
+        /// clear or render. Failing leaves nothing, so a later call tries again.
+        void initialize();
+
         /// Clears the framebuffer to the clear colour.
         void clear(std::size_t width, std::size_t height);
         /// Clears, then draws the cloud and the box.

@@ -48,20 +48,22 @@ namespace Yarvo::RenderGL
 
     ZRange PointCloudStatistics::zRange() const
     {
-        if(!m_zRange)
+        return m_zRange ? *m_zRange : recomputeZRange();
+    }
+
+    ZRange PointCloudStatistics::recomputeZRange() const
+    {
+        ZRange range{ std::numeric_limits<float>::max(), -std::numeric_limits<float>::max() };
+        for(const auto &point : m_pointCloud->pointsArray())
         {
-            ZRange range{ std::numeric_limits<float>::max(), -std::numeric_limits<float>::max() };
-            for(const auto &point : m_pointCloud->pointsArray())
+            if(point.z >= 0.F)
             {
-                if(point.z >= 0.F)
-                {
-                    range.min = std::min(range.min, point.z);
-                    range.max = std::max(range.max, point.z);
-                }
+                range.min = std::min(range.min, point.z);
+                range.max = std::max(range.max, point.z);
             }
-            m_zRange = range;
         }
-        return *m_zRange;
+        m_zRange = range;
+        return range;
     }
 
     bool PointCloudStatistics::hasValidPoints() const

@@ -25,6 +25,8 @@ namespace Yarvo::RenderGL
         PointCloudStatistics(const PointCloud &pointCloud, bool centerOnOpticalAxis);
 
         ZRange zRange() const;
+        /// Scans the cloud again, whatever is cached, and keeps the result.
+        ZRange recomputeZRange() const;
         bool hasValidPoints() const;
         /// Median of the z in [0, 5000] (1000 when there is none), and unless on the optical axis,
         /// the medians of the x and the y in [-5000, 5000] (0 when there is none).

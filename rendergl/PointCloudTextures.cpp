@@ -38,14 +38,17 @@ namespace Yarvo::RenderGL
         };
 
         /// Creates the texture when there is none and uploads the cloud's data when marked.
-        std::uint32_t upload(std::uint32_t &name, bool &needsUpload, const PointCloud &pointCloud,
+        std::uint32_t upload(std::uint32_t &name,
+                             bool &needsUpload,
+                             const PointCloudTextures &textures,
+                             const PointCloud &pointCloud,
                              const FloatTextureFormat &format)
         {
             const auto width = static_cast<GLsizei>(pointCloud.width());
             const auto height = static_cast<GLsizei>(pointCloud.height());
             if(name == 0)
             {
-                createTexture(name, format.internalFormat, format.format, GL_FLOAT, width, height);
+                textures.createTexture(name, format.internalFormat, format.format, GL_FLOAT);
             }
             if(needsUpload)
             {
@@ -106,16 +109,25 @@ namespace Yarvo::RenderGL
 
     std::uint32_t PointCloudTextures::vertexTexture()
     {
-        return upload(m_vertexTexture.name, m_vertexTexture.needsUpload, *m_pointCloud, vertexFormat);
+        return upload(m_vertexTexture.name, m_vertexTexture.needsUpload, *this, *m_pointCloud, vertexFormat);
     }
 
     std::uint32_t PointCloudTextures::snrTexture()
     {
-        return upload(m_snrTexture.name, m_snrTexture.needsUpload, *m_pointCloud, snrFormat);
+        return upload(m_snrTexture.name, m_snrTexture.needsUpload, *this, *m_pointCloud, snrFormat);
     }
 
     std::uint32_t PointCloudTextures::normalTexture()
     {
-        return upload(m_normalTexture.name, m_normalTexture.needsUpload, *m_pointCloud, normalFormat);
+        return upload(m_normalTexture.name, m_normalTexture.needsUpload, *this, *m_pointCloud, normalFormat);
+    }
+
+    void PointCloudTextures::createTexture(std::uint32_t &texture,
+                                           std::int32_t internalFormat,
+                                           std::uint32_t format,
+                                           std::uint32_t type) const
+    {
+        RenderGL::createTexture(texture, internalFormat, format, type, static_cast<GLsizei>(width()),
+                                static_cast<GLsizei>(height()));
     }
 } // namespace Yarvo::RenderGL

@@ -36,6 +36,10 @@ namespace Yarvo::RenderGL
         std::uint32_t snrTexture();
         std::uint32_t normalTexture();
 
+        /// Makes a texture of the cloud's size in the given formats, as the float textures are
+        /// made, and leaves it bound; see createTexture in Texture.h.
+        void createTexture(std::uint32_t &texture, std::int32_t internalFormat, std::uint32_t format, std::uint32_t type) const;
+
     private:
         struct FloatTexture
         {

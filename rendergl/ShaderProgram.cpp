@@ -82,4 +82,20 @@ namespace Yarvo::RenderGL
         const GLint uniform = glGetUniformLocation(m_program, name.c_str());
         YARVO_GL_CHECKED(glUniform1i(uniform, t));
     }
+
+    void ShaderProgram::setUniform(const std::string &name, unsigned int t)
+    {
+        const GLint uniform = glGetUniformLocation(m_program, name.c_str());
+        YARVO_GL_CHECKED(glUniform1ui(uniform, t));
+    }
+
+    std::int32_t ShaderProgram::attributeLocation(const std::string &name) const
+    {
+        return glGetAttribLocation(m_program, name.c_str());
+    }
+
+    bool ShaderProgram::isValid() const
+    {
+        return true;
+    }
 } // namespace Yarvo::RenderGL

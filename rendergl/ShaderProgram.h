@@ -33,6 +33,13 @@ namespace Yarvo::RenderGL
         void setUniform(const std::string &name, const Eigen::Matrix4f &m);
         void setUniform(const std::string &name, float t);
         void setUniform(const std::string &name, int t);
+        void setUniform(const std::string &name, unsigned int t);
+
+        /// The location of an input attribute, -1 when the program has none of that name.
+        std::int32_t attributeLocation(const std::string &name) const;
+
+        /// Always true: a program that exists is compiled and linked.
+        bool isValid() const;
 
     private:
         // Declared in this order, so that they are released program first, vertex shader last.

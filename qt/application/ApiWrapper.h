@@ -113,6 +113,11 @@ namespace YarvoQt
             return *m_object;
         }
 
+        const T &apiObject() const
+        {
+            return *m_object;
+        }
+
     private:
         // The stopping flag and the pending-task count share one word, so exactly one side sees
         // the moment when both "stopping" and "nothing pending" hold, and only that side drains.

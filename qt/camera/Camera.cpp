@@ -320,6 +320,16 @@ namespace YarvoQt
         assignProperty(this, m_inaccessibleReason, reason, &Camera::inaccessibleReasonChanged);
     }
 
+    void Camera::setModelName(const QString &modelName)
+    {
+        assignProperty(this, m_modelName, modelName, &Camera::modelNameChanged);
+    }
+
+    void Camera::setSerialNumber(const QString &serialNumber)
+    {
+        assignProperty(this, m_serialNumber, serialNumber, &Camera::serialNumberChanged);
+    }
+
     void Camera::reportError(const std::exception &error)
     {
         m_manager->onApiWrapperError(QString::fromStdString(Yarvo::toString(error)));

@@ -181,6 +181,9 @@ namespace YarvoQt
         void setStoppingLiveMode(bool stopping);
         void setNetworkIpv4Address(const QString &address);
         void setInaccessibleReason(InaccessibleReason reason);
+        // The constructor sets the identity texts once; nothing changes them afterwards.
+        void setModelName(const QString &modelName);
+        void setSerialNumber(const QString &serialNumber);
         /// Reports an error of the GUI thread the way task errors are reported.
         void reportError(const std::exception &error);
         /// After a failed capture: idle, and no stop request left over for the next live run.

@@ -148,9 +148,7 @@ namespace YarvoQt
     {
         if(!m_fileTree && filePath())
         {
-            // The SDK frame is immutable and safe to read here; these reads copy no point data.
-            const Yarvo::Frame &frame = apiObject();
-            m_fileTree = makeFileInfoTree(this, fileName(), frame.info(), frame.cameraInfo(), hasSettings());
+            m_fileTree = makeFileInfoTree(this, fileName(), info(), cameraInfo(), hasSettings());
         }
         return m_fileTree.get();
     }
@@ -192,6 +190,17 @@ namespace YarvoQt
             throw std::runtime_error{ "Called apiSettings(), but this frame does not contain settings" };
         }
         return *m_settings;
+    }
+
+    Yarvo::FrameInfo Frame3D::info() const
+    {
+        // The SDK frame is immutable and safe to read here; this copies no point data.
+        return apiObject().info();
+    }
+
+    Yarvo::CameraInfo Frame3D::cameraInfo() const
+    {
+        return apiObject().cameraInfo();
     }
 
     const std::optional<std::chrono::microseconds> &Frame3D::captureTime() const

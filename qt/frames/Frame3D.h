@@ -22,6 +22,7 @@
 
 namespace Yarvo
 {
+    class CameraInfo;
     class Settings;
 }
 
@@ -73,6 +74,9 @@ namespace YarvoQt
         bool hasSettings() const;
         /// Throws std::runtime_error when the frame holds no settings.
         Yarvo::Settings apiSettings() const;
+        // Read-only queries of the immutable SDK frame, made directly on the GUI thread.
+        Yarvo::FrameInfo info() const;
+        Yarvo::CameraInfo cameraInfo() const;
         const std::optional<std::chrono::microseconds> &captureTime() const;
 
     protected:

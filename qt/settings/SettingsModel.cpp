@@ -150,7 +150,7 @@ namespace YarvoQt
         std::vector<std::unique_ptr<AcquisitionSettingsContainerType>> loaded;
         for(const auto &values : filled.acquisitions().value())
         {
-            loaded.push_back(makeAcquisition(values, initiallyExpanded));
+            loaded.push_back(createAcquisition(values, initiallyExpanded));
         }
         acquisitionList().clear();
         for(auto &acquisition : loaded)
@@ -240,7 +240,7 @@ namespace YarvoQt
         const auto all = acquisitions();
         if(all.empty())
         {
-            appendAcquisition(makeAcquisition(typename T::Acquisition{}, false));
+            appendAcquisition(createAcquisition(typename T::Acquisition{}, false));
         }
         else
         {
@@ -258,7 +258,7 @@ namespace YarvoQt
         }
         typename T::Acquisition values;
         source->toSdk(values);
-        appendAcquisition(makeAcquisition(values, true));
+        appendAcquisition(createAcquisition(values, true));
     }
 
     template<typename T>
@@ -330,7 +330,7 @@ namespace YarvoQt
     }
 
     template<typename T>
-    std::unique_ptr<typename SettingsModel<T>::AcquisitionSettingsContainerType> SettingsModel<T>::makeAcquisition(
+    std::unique_ptr<typename SettingsModel<T>::AcquisitionSettingsContainerType> SettingsModel<T>::createAcquisition(
         const typename T::Acquisition &values,
         bool initiallyExpanded) const
     {

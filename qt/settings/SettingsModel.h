@@ -75,7 +75,7 @@ namespace YarvoQt
 
     private:
         /// Builds an acquisition from the camera's defaults and then the given values; not yet listed.
-        std::unique_ptr<AcquisitionSettingsContainerType> makeAcquisition(const typename T::Acquisition &values,
+        std::unique_ptr<AcquisitionSettingsContainerType> createAcquisition(const typename T::Acquisition &values,
                                                                           bool initiallyExpanded) const;
         void appendAcquisition(std::unique_ptr<AcquisitionSettingsContainerType> acquisition);
         void reapplyPresetOnAmbientLightChange(int index);

@@ -109,6 +109,16 @@ namespace Yarvo
             return name + ": " + value;
         }
 
+        std::ostream &operator<<(std::ostream &stream, const ArgumentContext &context)
+        {
+            return stream << context.toString();
+        }
+
+        std::ostream &operator<<(std::ostream &stream, std::nullopt_t)
+        {
+            return stream << "N/A";
+        }
+
         std::string demangledTypeName(const char *mangledName)
         {
             int status = 0;

@@ -37,6 +37,9 @@ namespace Yarvo
         std::string checkedArgumentName(std::string_view name);
         std::string argumentName(const char *name);
 
+        /// A value that is not there, as a context shows it: "N/A".
+        std::ostream &operator<<(std::ostream &stream, std::nullopt_t);
+
         template<typename T>
         std::string streamToString(const T &value)
         {
@@ -78,6 +81,9 @@ namespace Yarvo
             std::string name;
             std::string value;
         };
+
+        /// The context's text.
+        std::ostream &operator<<(std::ostream &stream, const ArgumentContext &context);
 
         std::string demangledTypeName(const char *mangledName);
     } // namespace Detail

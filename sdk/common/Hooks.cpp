@@ -43,6 +43,14 @@ namespace Yarvo::Log
             throw Exceptions::MissingApplication{};
         }
     }
+
+    void forwardToLogger(int level, const char *sourceFile, int line, const std::string &message)
+    {
+        if(Logger *logger = loggerPtr)
+        {
+            logger->forward(level, sourceFile, line, message);
+        }
+    }
 } // namespace Yarvo::Log
 
 namespace Yarvo::Events

@@ -13,6 +13,8 @@ namespace Yarvo::Log
     public:
         virtual ~Logger() = default;
         virtual void log(int level, const char *sourceFile, int line, const std::string &message) = 0;
+        /// A line handed on from outside this layer's own logging; a logger that takes none ignores it.
+        virtual void forward(int /*level*/, const char * /*sourceFile*/, int /*line*/, const std::string & /*message*/) {}
     };
 
     extern std::atomic<Logger *> loggerPtr;
@@ -22,6 +24,10 @@ namespace Yarvo::Log
     /// Hands the line to the installed logger. Without one, the line is dropped while the
     /// allowance counter is raised, and refused with MissingApplication otherwise.
     void logMessage(int level, const char *sourceFile, int line, const std::string &message);
+
+    /// Hands the line unchanged to the installed logger's forward. Without one it is dropped: no
+    /// allowance is needed and nothing is thrown.
+    void forwardToLogger(int level, const char *sourceFile, int line, const std::string &message);
 } // namespace Yarvo::Log
 
 namespace Yarvo::Detail::MissingCriticalInfrastructureAllower

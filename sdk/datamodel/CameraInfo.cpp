@@ -3,11 +3,16 @@
 #include "sdk/common/DataModelFiles.h"
 #include "sdk/datamodel/CameraInfoVersions.h"
 
+#include <Yarvo/InitializeStaticState.h>
+
 #include <array>
 #include <cstddef>
 
 namespace
 {
+    // The SDK's static state for this unit, set up before main.
+    const Yarvo::Detail::InitializeStaticState initializeStaticState;
+
     namespace Version1 = Yarvo::Detail::CameraInfo::Version1;
     namespace Version2 = Yarvo::Detail::CameraInfo::Version2;
     namespace Version3 = Yarvo::Detail::CameraInfo::Version3;

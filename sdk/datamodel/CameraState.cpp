@@ -3,12 +3,17 @@
 #include "sdk/common/DataModelFiles.h"
 #include "sdk/datamodel/CameraStateVersions.h"
 
+#include <Yarvo/InitializeStaticState.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace
 {
+    // The SDK's static state for this unit, set up before main.
+    const Yarvo::Detail::InitializeStaticState initializeStaticState;
+
     namespace Version1 = Yarvo::Detail::CameraState::Version1;
     namespace Version2 = Yarvo::Detail::CameraState::Version2;
     namespace Version3 = Yarvo::Detail::CameraState::Version3;

@@ -154,3 +154,39 @@ namespace
                         ParseCase{ { "--version" }, Outcome::Version, "" }),
         [](const testing::TestParamInfo<ParseCase> &info) { return "case" + std::to_string(info.index); });
 } // namespace
+
+namespace
+{
+    TEST(CommandLineWithoutOptions, OnlyHelpAndVersionParse)
+    {
+        const char *argv[] = { "/usr/bin/tool.bin", "stray" };
+        bool applicationRan = false;
+        const auto run = [&](int argc) {
+            return runCommandLineApplication(argc, argv, "A tool.", [&] { applicationRan = true; });
+        };
+
+        EXPECT_EQ(run(1), 0);
+        EXPECT_TRUE(applicationRan);
+
+        applicationRan = false;
+        try
+        {
+            run(2);
+            ADD_FAILURE() << "a stray argument parsed";
+        }
+        catch(const std::runtime_error &e)
+        {
+            EXPECT_STREQ(e.what(), "Incorrect command line arguments\n\nUsage:\n        tool [--version] [-h]");
+        }
+        EXPECT_FALSE(applicationRan);
+
+        argv[1] = "-h";
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(run(2), 0);
+        const std::string help = testing::internal::GetCapturedStdout();
+        EXPECT_NE(help.find("SYNOPSIS\n        tool [--version] [-h]\n\nOPTIONS\n        --version   print version and exit\n"),
+                  std::string::npos)
+            << help;
+        EXPECT_FALSE(applicationRan);
+    }
+} // namespace

@@ -1,4 +1,5 @@
-// Runs one fatal-error scenario through the real GuiApplication and the program's error report.
+// Runs one fatal-error scenario (or one other GuiApplication scenario) through the real
+// GuiApplication and the program's error report.
 // Every modal box is closed by a timer and its text printed as "Box: <text>" on standard output.
 #include "app/GuiApplication.h"
 #include "app/ProgramEntry.h"
@@ -81,6 +82,14 @@ int main(int argc, char **argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "";
     return runReportingErrors([&] {
+        if(scenario == "without-arguments")
+        {
+            const YarvoQt::GuiApplication application;
+            const QStringList arguments = QCoreApplication::arguments();
+            std::cout << "Arguments: " << arguments.size() << " \"" << arguments.join(' ').toStdString() << "\"\n"
+                      << "Platform: " << QGuiApplication::platformName().toStdString() << std::endl;
+            return 0;
+        }
         if(scenario == "throw-outside")
         {
             throw 42;

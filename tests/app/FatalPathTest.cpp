@@ -94,4 +94,11 @@ namespace
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, "Error: Unknown exception.\n");
     }
+
+    TEST(GuiApplicationWithoutArguments, RunsWithAnEmptyProgramNameOnX11)
+    {
+        const ProcessResult run = runProbe("without-arguments");
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("Arguments: 1 \"\"\nPlatform: xcb\n")) << run.out.toStdString();
+    }
 } // namespace

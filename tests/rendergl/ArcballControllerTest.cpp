@@ -158,6 +158,46 @@ namespace
         EXPECT_NEAR(camera.eye().norm(), 1000.F - 1000.F / 1.15F, 1e-2F);
     }
 
+    TEST(ArcballParts, RotateToNeedsARotationButNoRecordedPosition)
+    {
+        ViewCamera camera = aimedCamera();
+        ArcballController arcball{ camera };
+        arcball.rotateTo(300, 100, width, height);
+        EXPECT_EQ(camera.eye(), Vector3f::Zero()) << "no rotation runs";
+
+        // The right-edge press dragged to the centre: the quarter turn, with no move before it.
+        arcball.mousePress(Button::Rotate, width, height / 2, width, height);
+        arcball.rotateTo(width / 2, height / 2, width, height);
+        EXPECT_TRUE(camera.eye().isApprox(Vector3f(1000, 0, -1000), 1e-4F)) << camera.eye().transpose();
+        EXPECT_FALSE(arcball.mouseMove(Button::Rotate, width / 2, height / 2, width, height))
+            << "rotateTo recorded no position";
+
+        const Vector3f eye = camera.eye();
+        arcball.rotateTo(width / 2, height / 2, width, height);
+        EXPECT_EQ(camera.eye(), eye) << "the last position";
+    }
+
+    TEST(ArcballParts, EndingARotationKeepsTheLastPositionAndForgettingItKeepsTheRotation)
+    {
+        ViewCamera camera = aimedCamera();
+        ArcballController arcball{ camera };
+        arcball.mousePress(Button::Rotate, 200, 100, width, height);
+        arcball.mouseMove(Button::Rotate, 200, 100, width, height);
+        arcball.endRotation();
+        arcball.wheel(15);
+        EXPECT_NEAR((camera.eye() - camera.target()).norm(), 1000 / 1.15F, 1e-2F) << "no rotation runs";
+        EXPECT_TRUE(arcball.mouseMove(Button::Pan, 300, 100, width, height)) << "the position was kept";
+
+        arcball.mousePress(Button::Rotate, 200, 100, width, height);
+        arcball.mouseMove(Button::Rotate, 200, 100, width, height);
+        arcball.resetLastPosition();
+        const Vector3f eye = camera.eye();
+        EXPECT_FALSE(arcball.mouseMove(Button::Rotate, 260, 100, width, height));
+        EXPECT_EQ(camera.eye(), eye);
+        arcball.mouseMove(Button::Rotate, 280, 100, width, height);
+        EXPECT_NE(camera.eye(), eye) << "still rotating";
+    }
+
     TEST(ArcballPan, AFullWidthDragMovesEyeAndTarget400MillimetresAgainstIt)
     {
         ViewCamera camera = aimedCamera();

@@ -51,6 +51,16 @@ namespace
         EXPECT_EQ(cloud.colorsSRGB()(1, 0), (Yarvo::ColorSRGB{ 10, 20, 30, 255 }));
     }
 
+    TEST(RenderPointCloud, ColourImagesAsRawBytes)
+    {
+        const PointCloud cloud{ YarvoTest::makeSdkPointCloud(2, 1, { point(1, 2, 3), point(4, 5, 6) }, {}, {},
+                                                             { { 1, 2, 3, 4 }, { 10, 20, 30, 255 } }) };
+        const std::uint8_t *linear = cloud.colorsRGBAData();
+        EXPECT_EQ(std::vector<std::uint8_t>(linear, linear + 8), (std::vector<std::uint8_t>{ 1, 2, 3, 4, 10, 20, 30, 255 }));
+        EXPECT_EQ(linear, reinterpret_cast<const std::uint8_t *>(cloud.colorsRGBA().data())) << "filled once";
+        EXPECT_EQ(cloud.colorsSRGBData()[4], 10);
+    }
+
     TEST(RenderPointCloud, PixelsOutsideAreRefusedRowFirst)
     {
         const PointCloud cloud{ YarvoTest::makeSdkPointCloud(1944, 1200) };
@@ -136,5 +146,16 @@ namespace
             EXPECT_TRUE(statistics.hasValidPoints());
             EXPECT_EQ(statistics.center(), c.center) << statistics.center().transpose();
         }
+    }
+
+    TEST(PointCloudStatistics, RecomputedRangeIsKeptForLaterReads)
+    {
+        const PointCloud cloud{ YarvoTest::makeSdkPointCloud(3, 1, { point(0, 0, 30), noPoint(), point(0, 0, 10) }) };
+        const auto statistics = statisticsOf(cloud);
+        const ZRange recomputed = statistics.recomputeZRange();
+        EXPECT_EQ(recomputed.min, 10.F);
+        EXPECT_EQ(recomputed.max, 30.F);
+        EXPECT_EQ(statistics.zRange().min, 10.F);
+        EXPECT_EQ(statistics.recomputeZRange().max, 30.F);
     }
 } // namespace

@@ -1,10 +1,14 @@
 #include "rendergl/ColorImageTexture.h"
 #include "rendergl/Exceptions.h"
 #include "rendergl/Glew.h"
+#include "rendergl/ImageRenderer.h"
 #include "rendergl/PointCloudRenderer.h"
 #include "rendergl/ShaderProgram.h"
 #include "tests/rendergl/GLTest.h"
 
+#include <QOpenGLExtraFunctions>
+
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -96,6 +100,57 @@ namespace
         // GL keeps a deleted program alive while it is in use.
         m_gl.resetState();
         EXPECT_EQ(m_gl.liveShadersAndPrograms(), liveBefore);
+    }
+
+    TEST_F(ShaderProgramGL, UnsignedUniformsAndAttributeLocations)
+    {
+        ShaderProgram program{ "#version 300 es\n"
+                               "in vec2 vp;\n"
+                               "in float weight;\n"
+                               "uniform uint count;\n"
+                               "out vec4 color;\n"
+                               "void main() { gl_Position = vec4(vp * weight, 0.0, 1.0); color = vec4(float(count)); }\n",
+                               fragmentSource };
+        EXPECT_TRUE(program.isValid());
+        program.use();
+        program.setUniform("count", 7U);
+        EXPECT_NO_THROW(program.setUniform("noSuchUniform", 1U));
+
+        QOpenGLExtraFunctions &gl = m_gl.gl();
+        GLint current = 0;
+        gl.glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+        GLuint count = 0;
+        gl.glGetUniformuiv(static_cast<GLuint>(current), gl.glGetUniformLocation(static_cast<GLuint>(current), "count"),
+                           &count);
+        EXPECT_EQ(count, 7U);
+
+        const std::int32_t vp = program.attributeLocation("vp");
+        const std::int32_t weight = program.attributeLocation("weight");
+        EXPECT_GE(vp, 0);
+        EXPECT_GE(weight, 0);
+        EXPECT_NE(vp, weight);
+        EXPECT_EQ(program.attributeLocation("missing"), -1);
+        EXPECT_EQ(m_gl.pendingGLError(), 0U);
+    }
+
+    template<typename Renderer>
+    class RendererInitializeGL : public ShaderProgramGL
+    {};
+    using Renderers = testing::Types<PointCloudRenderer, ImageRenderer>;
+    TYPED_TEST_SUITE(RendererInitializeGL, Renderers);
+
+    TYPED_TEST(RendererInitializeGL, MakesBothProgramsOnceAndKeepsThem)
+    {
+        const int liveBefore = this->m_gl.liveShadersAndPrograms();
+        {
+            TypeParam renderer;
+            renderer.initialize();
+            EXPECT_EQ(this->m_gl.liveShadersAndPrograms(), liveBefore + 6) << "two programs of two shaders each";
+            renderer.initialize();
+            EXPECT_EQ(this->m_gl.liveShadersAndPrograms(), liveBefore + 6);
+        }
+        this->m_gl.resetState();
+        EXPECT_EQ(this->m_gl.liveShadersAndPrograms(), liveBefore);
     }
 
     TEST_F(ShaderProgramGL, APendingGLErrorIsReportedByTheNextCheckedCall)

@@ -2,8 +2,11 @@
 #include "rendergl/Exceptions.h"
 #include "rendergl/ImageRenderer.h"
 #include "rendergl/PointCloudTextures.h"
+#include "rendergl/Texture.h"
 #include "tests/rendergl/GLTest.h"
 #include "tests/rendergl/TestPointClouds.h"
+
+#include <QOpenGLExtraFunctions>
 
 namespace
 {
@@ -121,5 +124,23 @@ namespace
         const QImage image = framebuffer.read();
         EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 128));
         EXPECT_EQ(image.pixelColor(1, 0), QColor(128, 0, 0));
+    }
+
+    TEST_F(TexturesGL, ATextureOfTheCloudsSizeInGivenFormats)
+    {
+        const PointCloudTextures textures{ YarvoTest::makeRenderPointCloud(3, 2) };
+        std::uint32_t name = 0;
+        m_gl.unbindBuffersAndTextures();
+        textures.createTexture(name, GL_R32F, GL_RED, GL_FLOAT);
+        ASSERT_NE(name, 0U);
+        EXPECT_EQ(m_gl.boundTexture2D(0), name);
+        GLint width = 0;
+        GLint height = 0;
+        m_gl.gl().glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        m_gl.gl().glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, 3);
+        EXPECT_EQ(height, 2);
+        deleteTexture(name);
+        EXPECT_EQ(m_gl.pendingGLError(), 0U);
     }
 } // namespace

@@ -22,6 +22,12 @@ namespace Yarvo::Detail
                     std::fprintf(stderr, "[Yarvo %d] %s:%d: %s\n", level, sourceFile ? sourceFile : "?", line, message.c_str());
                 }
             }
+
+            /// Forwarded lines are shown by the same rule.
+            void forward(int level, const char *sourceFile, int line, const std::string &message) noexcept override
+            {
+                log(level, sourceFile, line, message);
+            }
         };
 
         /// The SDK keeps no event records of its own.

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,29 +25,63 @@ TEST(Hooks, WithoutLoggerDirectLogIsRefusedUnlessAllowed)
     EXPECT_TRUE(hooks.lines.empty());
 }
 
-TEST(Hooks, LoggerReceivesArgumentsUnchanged)
+namespace
 {
-    struct Recorder : Yarvo::Log::Logger
+    struct RecordedLine
     {
-        void log(int l, const char *f, int n, const std::string &m) override
-        {
-            level = l;
-            file = f;
-            line = n;
-            message = m;
-        }
         int level = 0;
         std::string file;
         int line = 0;
         std::string message;
-    } recorder;
-    CapturingHooks restore;
-    Yarvo::Log::loggerPtr = &recorder;
-    Yarvo::Log::logMessage(4, "source.cpp", 17, "text");
-    EXPECT_EQ(recorder.level, 4);
-    EXPECT_EQ(recorder.file, "source.cpp");
-    EXPECT_EQ(recorder.line, 17);
-    EXPECT_EQ(recorder.message, "text");
+    };
+
+    struct Recorder : Yarvo::Log::Logger
+    {
+        void log(int l, const char *f, int n, const std::string &m) override
+        {
+            logged = { l, f, n, m };
+        }
+        void forward(int l, const char *f, int n, const std::string &m) override
+        {
+            forwarded = { l, f, n, m };
+        }
+        std::optional<RecordedLine> logged;
+        std::optional<RecordedLine> forwarded;
+    };
+} // namespace
+
+TEST(Hooks, LoggerReceivesArgumentsUnchanged)
+{
+    // A direct log reaches log, a forwarded line reaches forward; neither reaches the other.
+    struct Case
+    {
+        void (*call)(int, const char *, int, const std::string &);
+        std::optional<RecordedLine> Recorder::*received;
+        std::optional<RecordedLine> Recorder::*untouched;
+    };
+    for(const Case &c : { Case{ &Yarvo::Log::logMessage, &Recorder::logged, &Recorder::forwarded },
+                          Case{ &Yarvo::Log::forwardToLogger, &Recorder::forwarded, &Recorder::logged } })
+    {
+        Recorder recorder;
+        CapturingHooks restore;
+        Yarvo::Log::loggerPtr = &recorder;
+        c.call(4, "source.cpp", 17, "text");
+        const std::optional<RecordedLine> &line = recorder.*c.received;
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->level, 4);
+        EXPECT_EQ(line->file, "source.cpp");
+        EXPECT_EQ(line->line, 17);
+        EXPECT_EQ(line->message, "text");
+        EXPECT_FALSE(recorder.*c.untouched);
+    }
+}
+
+TEST(Hooks, ForwardedLineWithoutLoggerIsDroppedWithoutAllowance)
+{
+    CapturingHooks hooks;
+    hooks.uninstall();
+    CapturingHooks::allowance() = 0;
+    EXPECT_NO_THROW(Yarvo::Log::forwardToLogger(2, "elsewhere.cpp", 9, "dropped"));
 }
 
 TEST(Hooks, ExceptionWithoutHooksIsBuiltSilently)

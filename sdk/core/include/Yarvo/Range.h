@@ -10,6 +10,9 @@ namespace Yarvo
     class Range
     {
     public:
+        /// The one-value range [0, 0].
+        Range() = default;
+
         Range(T min, T max)
             : m_min{ min }
             , m_max{ max }
@@ -55,7 +58,7 @@ namespace Yarvo
             return false;
         }
 
-        T m_min;
-        T m_max;
+        T m_min{};
+        T m_max{};
     };
 } // namespace Yarvo
