@@ -323,8 +323,7 @@ namespace YarvoQt
             note = QStringLiteral("Note: You have a Cameras.yml file located at\n'%1' with %2 camera(s) specified. "
                                   "This will prevent you from finding Yarvo Beta and Yarvo Gamma cameras that are "
                                   "not specified in this file.")
-                       .arg(path)
-                       .arg(info.numberOfCameras);
+                       .arg(path, QString::number(info.numberOfCameras));
         }
         if(note != m_camerasYmlNote)
         {
