@@ -112,10 +112,10 @@ namespace YarvoQt
     void Application::loadFrameFromFile(const QUrl &fileUrl, bool reset3DView)
     {
         runInApiThread([this, path = fileUrl.toLocalFile(), reset3DView](Yarvo::Application &) {
-            Yarvo::Frame frame{ toLocal8BitStdString(path) };
-            runInOwnerThread([this, frame = std::move(frame), path, reset3DView]() mutable {
+            FrameFileContents contents = readFrameFile(toLocal8BitStdString(path));
+            runInOwnerThread([this, contents = std::move(contents), path, reset3DView]() mutable {
                 m_resetViewport = reset3DView;
-                showFrame3D(makeApiWrapperPtr(m_executionContextManager, std::move(frame), path));
+                showFrame3D(makeApiWrapperPtr(m_executionContextManager, std::move(contents), path));
                 // With reset3DView the next 3D frame resets the view as well; without it, a reset
                 // pending from a change of primary camera is dropped.
                 m_resetViewport = reset3DView;

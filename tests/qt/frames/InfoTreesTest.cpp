@@ -335,7 +335,7 @@ TEST_F(InfoTreesTest, SavingAsAFrameFileRebuildsTheFileTree)
     }
 
     // The file opened again shows the same facts, without a capture time.
-    const auto opened = makeApiWrapperPtr(manager, Yarvo::Frame{ folder.filePath("first.ydf").toStdString() },
+    const auto opened = makeApiWrapperPtr(manager, readFrameFile(folder.filePath("first.ydf").toStdString()),
                                           folder.filePath("first.ydf"));
     EXPECT_EQ(describe(opened->fileInfoModel()), describe(frame->fileInfoModel()));
     EXPECT_EQ(describe(opened->frameInfoModel()), text(QStringList{ "Point Cloud Size: 64 x 40 |" }));
