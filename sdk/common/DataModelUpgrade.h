@@ -57,16 +57,18 @@ namespace Yarvo::DataModel
             readBinaryRoot(document, record);
         }
 
-        template<typename Target>
-        void upgradeDocument(const ParsedYamlDocument &document, Target &target, std::uint64_t currentVersion)
+        /// The upgrade member of the document's kind.
+        template<typename Document, typename Target>
+        void upgradeDocument(const Document &document, Target &target, std::uint64_t currentVersion)
         {
-            upgradeYaml(document, target, currentVersion);
-        }
-
-        template<typename Target>
-        void upgradeDocument(const BinaryDocument &document, Target &target, std::uint64_t currentVersion)
-        {
-            upgradeBinary(document, target, currentVersion);
+            if constexpr(std::is_same_v<Document, BinaryDocument>)
+            {
+                upgradeBinary(document, target, currentVersion);
+            }
+            else
+            {
+                upgradeYaml(document, target, currentVersion);
+            }
         }
     } // namespace Detail
 

@@ -93,32 +93,36 @@ namespace Yarvo::DataModel
     template<>
     void upgradeBinary(const BinaryDocument &document, V3 &target, std::uint64_t currentVersion);
 
+    /// Notes the step, then runs the shared one.
+    template<typename Document, typename Target>
+    void noteStep(const char *step, const Document &document, Target &target, std::uint64_t currentVersion)
+    {
+        stepsTaken().push_back(step);
+        upgradeToVersion(document, target, currentVersion);
+    }
+
     template<>
     void upgradeYaml(const ParsedYamlDocument &document, V2 &target, std::uint64_t currentVersion)
     {
-        stepsTaken().push_back("YAML to 2");
-        upgradeToVersion(document, target, currentVersion);
+        noteStep("YAML to 2", document, target, currentVersion);
     }
 
     template<>
     void upgradeYaml(const ParsedYamlDocument &document, V3 &target, std::uint64_t currentVersion)
     {
-        stepsTaken().push_back("YAML to 3");
-        upgradeToVersion(document, target, currentVersion);
+        noteStep("YAML to 3", document, target, currentVersion);
     }
 
     template<>
     void upgradeBinary(const BinaryDocument &document, V2 &target, std::uint64_t currentVersion)
     {
-        stepsTaken().push_back("binary to 2");
-        upgradeToVersion(document, target, currentVersion);
+        noteStep("binary to 2", document, target, currentVersion);
     }
 
     template<>
     void upgradeBinary(const BinaryDocument &document, V3 &target, std::uint64_t currentVersion)
     {
-        stepsTaken().push_back("binary to 3");
-        upgradeToVersion(document, target, currentVersion);
+        noteStep("binary to 3", document, target, currentVersion);
     }
 } // namespace Yarvo::DataModel
 
