@@ -1,5 +1,7 @@
 #include "app/GuiApplication.h"
 
+#include "app/XDisplay.h"
+
 #include "sdk/common/Exception.h"
 
 #include <QDebug>
@@ -26,9 +28,10 @@ namespace
     char *defaultArgv[] = { defaultProgramName, nullptr };
 
     /// Qt must be told before QApplication exists.
-    int &preparePlatform(int &argc)
+    int &preparePlatform(int &argc, char **argv)
     {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        YarvoQt::requireXDisplay(argc, argv);
         QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
         return argc;
     }
@@ -37,7 +40,7 @@ namespace
 namespace YarvoQt
 {
     GuiApplication::GuiApplication(int &argc, char **argv)
-        : QApplication{ preparePlatform(argc), argv }
+        : QApplication{ preparePlatform(argc, argv), argv }
     {
         QMetaObject::invokeMethod(
             this, [this] { m_eventLoopRunning = true; }, Qt::QueuedConnection);

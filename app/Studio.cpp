@@ -305,7 +305,6 @@ void Studio::openFiles(const QList<QUrl> &fileUrls)
 void Studio::checkForSoftwareUpdate()
 {
     m_softwareUpdate->check();
-    m_application->start();
 }
 
 void Studio::copyToClipboard(const QString &text)

@@ -112,10 +112,10 @@ namespace YarvoQt
     void Application::loadFrameFromFile(const QUrl &fileUrl, bool reset3DView)
     {
         runInApiThread([this, path = fileUrl.toLocalFile(), reset3DView](Yarvo::Application &) {
-            Yarvo::Frame frame{ toLocal8BitStdString(path) };
-            runInOwnerThread([this, frame = std::move(frame), path, reset3DView]() mutable {
+            FrameFileContents contents = readFrameFile(toLocal8BitStdString(path));
+            runInOwnerThread([this, contents = std::move(contents), path, reset3DView]() mutable {
                 m_resetViewport = reset3DView;
-                showFrame3D(makeApiWrapperPtr(m_executionContextManager, std::move(frame), path));
+                showFrame3D(makeApiWrapperPtr(m_executionContextManager, std::move(contents), path));
                 // With reset3DView the next 3D frame resets the view as well; without it, a reset
                 // pending from a change of primary camera is dropped.
                 m_resetViewport = reset3DView;
@@ -323,8 +323,7 @@ namespace YarvoQt
             note = QStringLiteral("Note: You have a Cameras.yml file located at\n'%1' with %2 camera(s) specified. "
                                   "This will prevent you from finding Yarvo Beta and Yarvo Gamma cameras that are "
                                   "not specified in this file.")
-                       .arg(path)
-                       .arg(info.numberOfCameras);
+                       .arg(path, QString::number(info.numberOfCameras));
         }
         if(note != m_camerasYmlNote)
         {

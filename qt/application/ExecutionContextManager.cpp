@@ -54,6 +54,10 @@ namespace YarvoQt
         });
         m_apiThread->wait();
         Detail::acquireAt(m_apiThread);
+        // A model whose last task ran just now was handed back to be deleted here. It goes now,
+        // while this manager is whole: its SDK object then waits in the queue with the others,
+        // ahead of those of the models deleted after this call.
+        QCoreApplication::sendPostedEvents(this, QueuedCallEvent::type());
     }
 
     bool ExecutionContextManager::event(QEvent *event)

@@ -27,7 +27,8 @@ namespace YarvoQt
         QObject *ownerThreadContext();
         QObject *apiThreadContext();
 
-        /// GUI thread only. The thread ends after every call queued to it before has run.
+        /// GUI thread only. The thread ends after every call queued to it before has run; the
+        /// models that its tasks handed back for deletion are deleted before this returns.
         void stopThread();
 
     signals:

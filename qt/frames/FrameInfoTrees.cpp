@@ -24,7 +24,7 @@ namespace YarvoQt
         const float milliseconds = static_cast<float>(captureTime.count()) / 1000.F;
         TreeModel::makeTreeLeaf(container,
                                 "Capture Time",
-                                QString::number(static_cast<double>(milliseconds), 'f', 0) + QStringLiteral(" ms"),
+                                fixedText(static_cast<double>(milliseconds), 0) + QStringLiteral(" ms"),
                                 false);
     }
 

@@ -5,15 +5,25 @@
 
 namespace YarvoQt
 {
-    ApiWrapperPtr<Frame3D> makeApiWrapperPtr(ExecutionContextManager &manager, Yarvo::Frame frame, const QString &filePath)
+    FrameFileContents readFrameFile(const std::string &path)
     {
+        Yarvo::Frame frame{ path };
         std::optional<Yarvo::Settings> settings;
         if(Yarvo::hasSettings(frame))
         {
             settings = frame.settings();
         }
-        const Yarvo::PointCloud pointCloud = frame.pointCloud();
-        return { manager, new Frame3D{ manager, std::move(frame), std::move(settings), pointCloud, filePath, std::nullopt } };
+        Yarvo::PointCloud pointCloud = frame.pointCloud();
+        return { std::move(frame), std::move(settings), std::move(pointCloud) };
+    }
+
+    ApiWrapperPtr<Frame3D> makeApiWrapperPtr(ExecutionContextManager &manager,
+                                             FrameFileContents contents,
+                                             const QString &filePath)
+    {
+        return { manager,
+                 new Frame3D{ manager, std::move(contents.frame), std::move(contents.settings), contents.pointCloud,
+                              filePath, std::nullopt } };
     }
 
     ApiWrapperPtr<Frame3D> makeApiWrapperPtr(ExecutionContextManager &manager,

@@ -41,21 +41,16 @@ namespace
         return leaf.hasValue() ? format(leaf.value()) : YarvoQt::notAvailableText;
     }
 
-    QString fixed(double value, int decimals)
-    {
-        return QString::number(value, 'f', decimals);
-    }
-
     template<typename Leaf>
     QString decimalText(const Leaf &leaf)
     {
-        return valueText(leaf, [](double value) { return fixed(value, 2); });
+        return valueText(leaf, [](double value) { return YarvoQt::fixedText(value, 2); });
     }
 
     template<typename Leaf>
     QString apertureText(const Leaf &leaf)
     {
-        return valueText(leaf, [](double value) { return QStringLiteral("f/") + fixed(value, 2); });
+        return valueText(leaf, [](double value) { return QStringLiteral("f/") + YarvoQt::fixedText(value, 2); });
     }
 
     template<typename Leaf>

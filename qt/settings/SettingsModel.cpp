@@ -168,10 +168,31 @@ namespace YarvoQt
             throw Yarvo::Exceptions::Logic{ "Capture method is " + captureMethodName(captureMethod())
                                             + ", should be assisted" };
         }
-        // Loaded before the source changes, so a failed load leaves source and watch as they were.
-        setToApiSettings(settings, false, false);
+        // The old watch goes first, so that the load itself does not count as an edit.
+        const CurrentSettingsSource previousSource = currentSettingsSource();
+        const bool wasWatching = m_editWatch.has_value();
         m_editWatch.reset();
         setCurrentSettingsSource(source);
+        try
+        {
+            setToApiSettings(settings, false, false);
+        }
+        catch(...)
+        {
+            // The tree is as it was; the source and the watch go back with it.
+            setCurrentSettingsSource(previousSource);
+            if(wasWatching)
+            {
+                watchForEdits();
+            }
+            throw;
+        }
+        watchForEdits();
+    }
+
+    template<typename T>
+    void SettingsModel<T>::watchForEdits()
+    {
         m_editWatch.emplace(connect(this, &SettingsModelBase::anySettingChanged, this, [this] {
             m_editWatch.reset();
             setCurrentSettingsSource(SourceManual);

@@ -79,6 +79,8 @@ namespace YarvoQt
                                                                           bool initiallyExpanded) const;
         void appendAcquisition(std::unique_ptr<AcquisitionSettingsContainerType> acquisition);
         void reapplyPresetOnAmbientLightChange(int index);
+        /// The first change of any setting from now on makes the source manual.
+        void watchForEdits();
 
         Yarvo::Camera m_camera;
         ApiWrapper<Yarvo::Camera> *m_apiCamera;

@@ -24,8 +24,10 @@ namespace Yarvo::DataModel
 
     namespace Detail
     {
-        void closeWrittenFile(std::ofstream &stream)
+        void writeDocumentFile(const std::string &fileName, const std::string &document, FileFormat format)
         {
+            std::ofstream stream{ fileName, std::ios::out | std::ios::trunc | fileMode(format) };
+            stream.write(document.data(), static_cast<std::streamsize>(document.size()));
             stream.close();
             if(stream.fail())
             {

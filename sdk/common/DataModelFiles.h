@@ -13,6 +13,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 // Saving and loading a record to and from files and streams as a YAML or binary document. The file
@@ -33,8 +34,9 @@ namespace Yarvo::DataModel
     {
         [[noreturn]] void throwFormatNotForStreams();
 
-        /// IO "Failed to write to the ostream" when what was buffered cannot be written out.
-        void closeWrittenFile(std::ofstream &stream);
+        /// Replaces the file's contents by the document. IO "Failed to write to the ostream" when
+        /// the file does not open or the document cannot be written out, also on closing.
+        void writeDocumentFile(const std::string &fileName, const std::string &document, FileFormat format);
 
         inline std::ios::openmode fileMode(FileFormat format)
         {
@@ -76,8 +78,10 @@ namespace Yarvo::DataModel
         throw Exceptions::EnumOutOfRange{ format };
     }
 
-    /// A file that does not open shows as the failure to write to it. The file is closed before
-    /// returning, so that data the system could not store is reported instead of lost.
+    /// The whole document is built before the file is opened, so a record that cannot be written
+    /// leaves the file as it was. A file that does not open shows as the failure to write to it,
+    /// and the file is closed before returning, so that data the system could not store is
+    /// reported instead of lost.
     template<typename Record>
     void saveToFile(const Record &record, const std::string &fileName, FileFormat format)
     {
@@ -85,11 +89,11 @@ namespace Yarvo::DataModel
         {
             format = fileFormatFromExtension(fileName);
         }
-        std::ofstream stream{ fileName, std::ios::out | std::ios::trunc | Detail::fileMode(format) };
         try
         {
-            saveToStream(record, stream, format);
-            Detail::closeWrittenFile(stream);
+            std::ostringstream document;
+            saveToStream(record, document, format);
+            Detail::writeDocumentFile(fileName, document.str(), format);
         }
         catch(...)
         {

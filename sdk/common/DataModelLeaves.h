@@ -12,7 +12,7 @@
 
 // The leaf kinds of the data-model node classes. Each node class derives from one of them with
 // itself as Derived and supplies the statics name, path, description and rootName (see
-// DataModelDeclare.h); enumeration leaves also supply ValueType and valueNames.
+// DataModelNodes.h); enumeration leaves also supply ValueType and valueNames.
 namespace Yarvo::Detail
 {
     inline constexpr const char *notSetText = "__not_set__";

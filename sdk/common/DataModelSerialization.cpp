@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+#include <sstream>
+
 namespace Yarvo::DataModel
 {
     namespace Detail
@@ -26,6 +30,21 @@ namespace Yarvo::DataModel
                             "DataModelSerialization",
                             33,
                             fmt::format("Upgrading '{}' from version {} to version {}", recordName, fromVersion, toVersion));
+        }
+
+        int yamlDoublePrecision(double value)
+        {
+            constexpr int documentDigits = 15;
+            // The text the emitter writes, read back as the reader reads it.
+            std::stringstream text;
+            text.precision(documentDigits);
+            text << value;
+            double readBack = 0;
+            if(std::isfinite(value) && !YAML::convert<double>::decode(YAML::Node{ text.str() }, readBack))
+            {
+                return std::numeric_limits<double>::max_digits10;
+            }
+            return documentDigits;
         }
 
         void logMissingNode(const char *name)

@@ -32,6 +32,14 @@ namespace Yarvo::DataModel
     template<typename Source, typename Target>
     void convertToNextVersion(const Source &source, Target &target);
 
+    /// Produces target from a YAML or binary document of an earlier version than Target's: the step
+    /// to Target's version, which runs the steps before it first. Every road into the chain, also
+    /// from one step to the one before, goes through these two.
+    template<typename Target>
+    void upgradeYaml(const ParsedYamlDocument &document, Target &target, std::uint64_t currentVersion);
+    template<typename Target>
+    void upgradeBinary(const BinaryDocument &document, Target &target, std::uint64_t currentVersion);
+
     namespace Detail
     {
         void logUpgrade(const char *recordName, std::uint64_t fromVersion, std::uint64_t toVersion);
@@ -47,6 +55,20 @@ namespace Yarvo::DataModel
         void readDocumentRoot(const BinaryDocument &document, Record &record)
         {
             readBinaryRoot(document, record);
+        }
+
+        /// The upgrade member of the document's kind.
+        template<typename Document, typename Target>
+        void upgradeDocument(const Document &document, Target &target, std::uint64_t currentVersion)
+        {
+            if constexpr(std::is_same_v<Document, BinaryDocument>)
+            {
+                upgradeBinary(document, target, currentVersion);
+            }
+            else
+            {
+                upgradeYaml(document, target, currentVersion);
+            }
         }
     } // namespace Detail
 
@@ -65,7 +87,7 @@ namespace Yarvo::DataModel
         Detail::readDocumentRoot(document, record);
     }
 
-    /// Produces target from a document of an earlier version than Target's.
+    /// The step to Target's version, the same for YAML and binary documents.
     template<typename Document, typename Target>
     void upgradeToVersion(const Document &document, Target &target, std::uint64_t currentVersion)
     {
@@ -81,7 +103,7 @@ namespace Yarvo::DataModel
         }
         else
         {
-            upgradeToVersion(document, source, currentVersion);
+            Detail::upgradeDocument(document, source, currentVersion);
         }
         Detail::logUpgrade(Target::name, Source::version, Target::version);
         convertToNextVersion(source, target);
@@ -113,7 +135,7 @@ namespace Yarvo::DataModel
         }
         else
         {
-            upgradeToVersion(document, record, Record::version);
+            Detail::upgradeDocument(document, record, Record::version);
         }
     }
 

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 // The YAML form of any data-model record: a node is written as its name and its value, a group as
 // a block map of its members in member order. Readers accept only the keys of the schema they were
@@ -63,6 +64,10 @@ namespace Yarvo::DataModel
 
         void logMissingNode(const char *name);
 
+        /// The significant digits of a double in a document: 15, or as many as it takes to read the
+        /// text back where the 15-digit text would overflow (as at the largest doubles).
+        int yamlDoublePrecision(double value);
+
         template<typename Leaf>
         void writeYamlLeaf(const Leaf &leaf, YAML::Emitter &emitter)
         {
@@ -77,6 +82,10 @@ namespace Yarvo::DataModel
                 if constexpr(isStringLeaf<Leaf>)
                 {
                     emitter << YAML::DoubleQuoted;
+                }
+                if constexpr(std::is_same_v<LeafNumber<Leaf>, double>)
+                {
+                    emitter << YAML::DoublePrecision(yamlDoublePrecision(leaf.value()));
                 }
                 emitter << leaf.value();
             }

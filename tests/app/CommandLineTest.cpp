@@ -27,15 +27,22 @@ namespace
         std::string err;
     };
 
-    /// Runs the real program with no display at all: these paths must never touch Qt's GUI.
-    ProcessResult runStudio(const QStringList &arguments, const QString &program = YARVO_STUDIO_BINARY)
+    /// Runs the real program with no display at all, or with `display` as DISPLAY: these paths
+    /// must never touch Qt's GUI.
+    ProcessResult runStudio(const QStringList &arguments, const QString &display = {})
     {
+        const QString program = YARVO_STUDIO_BINARY;
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
+        if(!display.isEmpty())
+        {
+            environment.insert("DISPLAY", display);
+        }
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << arguments.join(' ').toStdString();
         return { process.exitCode(), process.readAllStandardOutput().toStdString(),
                  process.readAllStandardError().toStdString() };
     }
@@ -60,6 +67,30 @@ namespace
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, golden("usage-error.txt"));
         EXPECT_TRUE(run.out.empty());
+    }
+
+    TEST(StudioCommandLine, WithoutAnXDisplayTheProgramEndsWithAnError)
+    {
+        const std::string unreachable =
+            "Error: Cannot connect to the X display \":4711\". Yarvo Studio needs an X11 display to run.\n";
+        struct Case
+        {
+            QStringList arguments;
+            QString display;
+            std::string message;
+        };
+        const Case cases[] = {
+            { {}, {}, "Error: No X display is set (the environment variable DISPLAY is empty). Yarvo Studio needs an "
+                      "X11 display to run.\n" },
+            { {}, ":4711", unreachable },
+            { { "--qt-options", "-display", ":4711" }, {}, unreachable },
+        };
+        for(const Case &test : cases)
+        {
+            const ProcessResult run = runStudio(test.arguments, test.display);
+            EXPECT_EQ(run.exitCode, 1) << test.display.toStdString();
+            EXPECT_EQ(run.err, test.message);
+        }
     }
 
     TEST(StudioCommandLine, ProgramNameIsTheStemOfArgv0)

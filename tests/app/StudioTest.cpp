@@ -124,6 +124,28 @@ namespace
         QTRY_COMPARE_WITH_TIMEOUT(update->status(), SoftwareUpdate::Failed, 10000); // nothing listens there
     }
 
+    // The check asks for the newest version and nothing else: the camera start-up ran once.
+    TEST(Studio, CheckingForUpdatesLeavesTheCameraStartUpAlone)
+    {
+        QQuickWindow *window = rootWindow();
+        ASSERT_NE(window, nullptr);
+        auto *application = qobject_cast<YarvoQt::Application *>(
+            qmlEngine(window)->rootContext()->contextProperty("yarvo").value<QObject *>());
+        ASSERT_NE(application, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(application->computeDevice() != nullptr, 10000);
+        YarvoQt::ComputeDevice *device = application->computeDevice();
+        QSignalSpy deviceChanges{ application, &YarvoQt::Application::computeDeviceChanged };
+
+        studio->checkForSoftwareUpdate();
+        // Tasks run in posting order: once this one is back, any start-up task posted by the check
+        // would have delivered its result.
+        bool marked = false;
+        application->runInApiThread([&](Yarvo::Application &) { application->runInOwnerThread([&] { marked = true; }); });
+        QTRY_VERIFY_WITH_TIMEOUT(marked, 10000);
+        EXPECT_EQ(deviceChanges.count(), 0);
+        EXPECT_EQ(application->computeDevice(), device);
+    }
+
     TEST(Studio, ResetOf3DViewEmitsOnlyOnChange)
     {
         QSignalSpy spy{ studio, &Studio::reset3DViewWhenOpeningFilesChanged };

@@ -610,10 +610,8 @@ namespace
         ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().captureMethod() == SettingsModelBase::Manual; },
                                     uiTimeoutMs));
         QQuickItem *captureSection = find("captureSection");
-        if(acquisitionSection(1) == nullptr || findIn(captureSection, "resetSettingsMenuItem") == nullptr)
-        {
-            GTEST_SKIP() << "the panel has no acquisition sections yet";
-        }
+        ASSERT_NE(acquisitionSection(1), nullptr) << "the panel shows no acquisition section";
+        ASSERT_NE(findIn(captureSection, "resetSettingsMenuItem"), nullptr) << "the panel has no reset item";
         // From the default settings: one acquisition.
         ASSERT_TRUE(chooseSectionMenuItem(captureSection, "resetSettingsMenuItem"));
         ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().numAcquisitions() == 1; }, uiTimeoutMs));

@@ -89,19 +89,28 @@ namespace
 
     TEST(ApplicationDiscovery, CamerasYmlNoteComesWithTheScanAndBreaksNoPathAtItsColon)
     {
-        ApplicationHarness harness{ {} };
-        YarvoSim::setWorld({}, YarvoSim::CamerasYml{ "C:/Users/u/Cameras.yml", 2 });
-        QSignalSpy noteChanges{ harness.application.get(), &YarvoQt::Application::camerasYmlDescriptionChanged };
-        harness.application->start();
-        ASSERT_TRUE(runUntil([&] { return harness.application->hasScannedForCamerasAtLeastOnce(); }));
-        runFor(50);
-        EXPECT_TRUE(harness.application->camerasYmlPresent());
-        EXPECT_EQ(harness.application->camerasYmlDescription(),
-                  QString{ "Note: You have a Cameras.yml file located at\n'C:\u2060/Users/u/Cameras.yml' with 2 "
-                           "camera(s) specified. This will prevent you from finding Yarvo Beta and Yarvo Gamma "
-                           "cameras that are not specified in this file." });
-        EXPECT_EQ(noteChanges.count(), 1);
-        EXPECT_FALSE(harness.application->hasCameras());
+        // The path is shown as it is, also where it holds a placeholder of the note's own text.
+        const std::pair<std::string, QString> cases[] = {
+            { "C:/Users/u/Cameras.yml", "C:\u2060/Users/u/Cameras.yml" },
+            { "/home/%1/Cameras.yml", "/home/%1/Cameras.yml" },
+        };
+        for(const auto &[path, shown] : cases)
+        {
+            ApplicationHarness harness{ {} };
+            YarvoSim::setWorld({}, YarvoSim::CamerasYml{ path, 2 });
+            QSignalSpy noteChanges{ harness.application.get(), &YarvoQt::Application::camerasYmlDescriptionChanged };
+            harness.application->start();
+            ASSERT_TRUE(runUntil([&] { return harness.application->hasScannedForCamerasAtLeastOnce(); }));
+            runFor(50);
+            EXPECT_TRUE(harness.application->camerasYmlPresent());
+            EXPECT_EQ(harness.application->camerasYmlDescription().toStdString(),
+                      ("Note: You have a Cameras.yml file located at\n'" + shown
+                       + "' with 2 camera(s) specified. This will prevent you from finding Yarvo Beta and Yarvo "
+                         "Gamma cameras that are not specified in this file.")
+                          .toStdString());
+            EXPECT_EQ(noteChanges.count(), 1);
+            EXPECT_FALSE(harness.application->hasCameras());
+        }
     }
 
     TEST(ApplicationStart, ComputeDeviceArrivesAndAManualScanClearsTheScannedFlagUntilTheNextResult)

@@ -1,5 +1,6 @@
 #include "qt/application/ApiWrapperPtr.h"
 #include "tests/qt/application/FakeSdk.h"
+#include "tests/support/CapturedQtMessages.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
@@ -65,4 +66,37 @@ TEST(ExecutionContextManagerTest, SdkObjectsOfModelsDeletedAfterStopAreReleasedW
                             "sdk frame released@guiThread",
                             "sdk camera released@guiThread",
                             "sdk application released@guiThread"));
+}
+
+// A frame released while its last task runs is handed back to the GUI thread by that task. When
+// the end of the program stops the thread before the GUI loop has run again, the frame still goes
+// before the manager, and its SDK object joins the queue ahead of the application's.
+TEST(ExecutionContextManagerTest, AModelHandedBackByItsLastTaskIsDeletedWhenTheThreadStops)
+{
+    YarvoTest::CapturedQtMessages messages;
+    auto journal = std::make_shared<Journal>();
+    auto manager = std::make_unique<YarvoQt::ExecutionContextManager>();
+    auto application = std::make_unique<FakeModel>(*manager, journal, "application");
+    YarvoQt::ApiWrapperPtr<FakeModel> frame{ *manager, new FakeModel{ *manager, journal, "frame" } };
+    auto gate = std::make_shared<Gate>();
+    auto entered = std::make_shared<std::atomic<bool>>(false);
+    frame->runInApiThread([gate, entered](FakeSdkObject &) {
+        *entered = true;
+        gate->wait();
+    });
+    ASSERT_TRUE(waitFor([&] { return entered->load(); }));
+    frame.reset();
+    gate->open();
+
+    application->shutdown([] {});
+    manager->stopThread();
+    EXPECT_THAT(journal->entries(), ElementsAre("model frame deleted@guiThread"));
+    application.reset();
+    manager.reset();
+    EXPECT_THAT(journal->entries(),
+                ElementsAre("model frame deleted@guiThread",
+                            "model application deleted@guiThread",
+                            "sdk frame released@guiThread",
+                            "sdk application released@guiThread"));
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join('\n').toStdString();
 }

@@ -121,13 +121,21 @@ TEST_F(FrameSavingTest, SavedFrameFileReadsBackAsTheSameCloud)
     frame->save(url("scan"), ydfFilter);
     ASSERT_EQ(finishSaves(), QStringList{});
 
-    const auto opened = makeApiWrapperPtr(manager, Yarvo::Frame{ toLocal8BitStdString(path("scan.ydf")) }, path("scan.ydf"));
+    FrameFileContents contents = readFrameFile(toLocal8BitStdString(path("scan.ydf")));
+    ASSERT_TRUE(contents.settings.has_value());
+    EXPECT_EQ(*contents.settings, captured.settings());
+    EXPECT_EQ(contents.pointCloud.width(), captured.pointCloud().width());
+    const auto opened = makeApiWrapperPtr(manager, contents, path("scan.ydf"));
     EXPECT_EQ(opened->fileName(), "scan.ydf");
     EXPECT_TRUE(opened->hasSettings());
     EXPECT_EQ(opened->captureTime(), std::nullopt);
     EXPECT_EQ(opened->width(), frame->width());
     EXPECT_EQ(opened->zRange(), frame->zRange());
     EXPECT_EQ(opened->pointAtPixel(20, 30), frame->pointAtPixel(20, 30));
+
+    // The frame is built from what was read with the file; the SDK frame is not asked again.
+    contents.settings.reset();
+    EXPECT_FALSE(makeApiWrapperPtr(manager, std::move(contents), path("scan.ydf"))->hasSettings());
 }
 
 TEST_F(FrameSavingTest, UnknownNameFilterGoesToTheFatalPath)

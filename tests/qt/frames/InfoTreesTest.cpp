@@ -272,7 +272,7 @@ TEST_F(InfoTreesTest, SettingsTreeOfA2DFrameHasAcquisitionsAndColourOnly)
     settings.acquisitions().emplaceBack(S2::Acquisition{}
                                             .set(S2::Acquisition::Aperture{ 2.38 })
                                             .set(S2::Acquisition::ExposureTime{ 20000us }));
-    settings.set(S2::Processing::Color::Gamma{ 0.25 });
+    settings.set(S2::Processing::Color::Gamma{ 0.25 }).set(S2::Processing::Color::Balance::Blue{ 1.125 });
     const Yarvo::Frame2D sdkFrame = camera.capture2D();
     const ApiWrapperPtr<Frame2D> frame{ manager,
                                         new Frame2D{ manager, sdkFrame, sdkFrame.imageRGBA(), sdkFrame.imageSRGB(),
@@ -287,7 +287,7 @@ TEST_F(InfoTreesTest, SettingsTreeOfA2DFrameHasAcquisitionsAndColourOnly)
                             "Processing",
                             "  Color",
                             "    Balance",
-                            "      Blue: N/A",
+                            "      Blue: 1.12",
                             "      Green: N/A",
                             "      Red: N/A",
                             "    Gamma: 0.25" }));
@@ -335,7 +335,7 @@ TEST_F(InfoTreesTest, SavingAsAFrameFileRebuildsTheFileTree)
     }
 
     // The file opened again shows the same facts, without a capture time.
-    const auto opened = makeApiWrapperPtr(manager, Yarvo::Frame{ folder.filePath("first.ydf").toStdString() },
+    const auto opened = makeApiWrapperPtr(manager, readFrameFile(folder.filePath("first.ydf").toStdString()),
                                           folder.filePath("first.ydf"));
     EXPECT_EQ(describe(opened->fileInfoModel()), describe(frame->fileInfoModel()));
     EXPECT_EQ(describe(opened->frameInfoModel()), text(QStringList{ "Point Cloud Size: 64 x 40 |" }));
@@ -353,7 +353,11 @@ TEST(CaptureTimestampTextTest, LocalTimeWithZoneAndWholeMilliseconds)
     TreeModel::Container container{ nullptr, "c", 0 };
     addCaptureTimeRow(&container, 350000us);
     addCaptureTimeRow(&container, 0us);
-    EXPECT_EQ(describe(&container), text(QStringList{ "Capture Time: 350 ms |", "Capture Time: 0 ms |" }));
+    // Fixed notation rounds an exact half to the even neighbour.
+    addCaptureTimeRow(&container, 2500us);
+    addCaptureTimeRow(&container, 3500us);
+    EXPECT_EQ(describe(&container), text(QStringList{ "Capture Time: 350 ms |", "Capture Time: 0 ms |",
+                                                      "Capture Time: 2 ms |", "Capture Time: 4 ms |" }));
 }
 
 TEST(UpperCaseFirstTest, OnlyTheFirstCharacterChanges)

@@ -332,6 +332,62 @@ namespace
         EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
     }
 
+    // The side panel folds sections away whenever the source changes, so a load that keeps the
+    // source must not pass through Manual on the way.
+    TEST_F(SettingsModels, reloadingAssistedSettingsSignalsOnlyRealChangesOfTheSource)
+    {
+        auto &model = makeModel<S>();
+        auto &ambient = ambientLight(model);
+        QList<SettingsModelBase::CurrentSettingsSource> sources;
+        QObject::connect(&model, &SettingsModelBase::currentSettingsSourceChanged, [&] {
+            sources << model.currentSettingsSource();
+        });
+        const auto editGain = [&] {
+            auto &gain =
+                *qobject_cast<YarvoQt::Settings::DecimalRangeBase *>(acquisitionAt(model, 0)->childNodeOrThrow("gain"));
+            gain.setValue(gain.value() + 1.0);
+        };
+        using Sources = QList<SettingsModelBase::CurrentSettingsSource>;
+        struct Step
+        {
+            const char *what;
+            std::function<void()> run;
+            Sources expected;
+        };
+        const std::vector<Step> steps{
+            { "choosing a preset", [&] { model.setSettingsPreset(0); }, { SettingsModelBase::SourcePreset } },
+            { "choosing it again", [&] { model.setSettingsPreset(0); }, {} },
+            { "another frequency", [&] { ambient.setValue(1); }, {} },
+            { "an edit", editGain, { SettingsModelBase::SourceManual } },
+            { "another edit", editGain, {} },
+            { "the preset after an edit", [&] { ambient.setValue(2); }, { SettingsModelBase::SourcePreset } },
+            { "another preset", [&] { model.setSettingsPreset(1); }, {} },
+            { "the capture assistant's settings",
+              [&] { model.setAssistedSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0) }),
+                                              SettingsModelBase::SourceCaptureAssistant); },
+              { SettingsModelBase::SourceCaptureAssistant } },
+        };
+        model.setAssistedCaptureMethod(SettingsModelBase::Preset);
+        for(const Step &step : steps)
+        {
+            sources.clear();
+            step.run();
+            EXPECT_EQ(sources, step.expected) << step.what;
+        }
+
+        // A load that fails puts the source and the edit watch back as they were.
+        sources.clear();
+        const S shown = model.toApiSettings();
+        EXPECT_THROW(model.setAssistedSettings(S{}, SettingsModelBase::SourcePreset), std::invalid_argument);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceCaptureAssistant);
+        EXPECT_EQ(model.toApiSettings(), shown);
+        editGain();
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourceManual);
+        EXPECT_EQ(sources, (Sources{ SettingsModelBase::SourcePreset, SettingsModelBase::SourceCaptureAssistant,
+                                     SettingsModelBase::SourceManual }));
+        EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
+    }
+
     TEST_F(SettingsModels, captureAssistantSettingsAreAssistedUntilEdited)
     {
         auto &model = makeModel<S>();

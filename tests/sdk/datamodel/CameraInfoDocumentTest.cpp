@@ -249,6 +249,26 @@ TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormat)
     }
 }
 
+TEST(CameraInfoDocument, ARecordThatCannotBeWrittenLeavesTheFileItWouldReplace)
+{
+    using Yarvo::DataModel::FileFormat;
+    CapturingHooks hooks;
+    const std::string folder = YarvoTest::temporaryFolder("camerainfo-failed-save");
+    CameraInfo broken = exampleInfo();
+    broken.set(YarvoTest::forcedLeaf<CameraInfo::Model>(std::int32_t{ 9 }));
+    for(const std::string name : { "info.yml", "info.bin" })
+    {
+        const std::string fileName = folder + "/" + name;
+        Yarvo::DataModel::saveToFile(exampleInfo(), fileName, FileFormat::fromFileExtension);
+        const std::string saved = YarvoTest::fileText(fileName);
+        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>(
+                      [&] { Yarvo::DataModel::saveToFile(broken, fileName, FileFormat::fromFileExtension); }),
+                  "Failed saving \"" + fileName + "\"\n    + Invalid enum value: Yarvo::CameraInfo::Model::ValueType: 9")
+            << name;
+        EXPECT_EQ(YarvoTest::fileText(fileName), saved) << name;
+    }
+}
+
 TEST(CameraInfoDocument, FormatsChosenByNameOrByExtension)
 {
     using Yarvo::DataModel::FileFormat;

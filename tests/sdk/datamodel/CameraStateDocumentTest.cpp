@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -84,7 +85,12 @@ TEST(CameraStateDocument, TemperaturesAreWrittenWithFifteenDigits)
                                  { 0.1 + 0.2, "0.3" },                { -0.0, "-0" },
                                  { std::numeric_limits<double>::infinity(), ".inf" },
                                  { -std::numeric_limits<double>::infinity(), "-.inf" },
-                                 { std::nan(""), ".nan" } };
+                                 { std::nan(""), ".nan" },
+                                 // Only where 15 digits would overflow on reading do more follow.
+                                 { 1.79769313486231e308, "1.79769313486231e+308" },
+                                 { std::numeric_limits<double>::max(), "1.7976931348623157e+308" },
+                                 { std::numeric_limits<double>::lowest(), "-1.7976931348623157e+308" },
+                                 { std::numeric_limits<double>::min(), "2.2250738585072e-308" } };
     for(const Row &row : rows)
     {
         SCOPED_TRACE(row.text);
@@ -94,9 +100,8 @@ TEST(CameraStateDocument, TemperaturesAreWrittenWithFifteenDigits)
         CameraState::Temperature readBack;
         readBack.setFromString(text);
         const double value = readBack.get<CameraState::Temperature::LED>().value();
-        EXPECT_TRUE(std::isnan(row.value) ? std::isnan(value) : value == std::stod(row.text == ".inf"    ? "inf"
-                                                                                  : row.text == "-.inf" ? "-inf"
-                                                                                                        : row.text));
+        const std::string number = row.text == ".inf" ? "inf" : row.text == "-.inf" ? "-inf" : row.text;
+        EXPECT_TRUE(std::isnan(row.value) ? std::isnan(value) : value == std::strtod(number.c_str(), nullptr));
     }
 }
 

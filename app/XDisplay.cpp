@@ -1,0 +1,47 @@
+#include "app/XDisplay.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace YarvoQt
+{
+    namespace
+    {
+        const char *const needsDisplay = " Yarvo Studio needs an X11 display to run.";
+
+        /// The display that Qt's xcb plugin connects to.
+        std::string displayName(int argc, char **argv)
+        {
+            for(int i = 1; i + 1 < argc; ++i)
+            {
+                if(std::strcmp(argv[i], "-display") == 0)
+                {
+                    return argv[i + 1];
+                }
+            }
+            const char *display = std::getenv("DISPLAY");
+            return display != nullptr ? display : "";
+        }
+    } // namespace
+
+    void requireXDisplay(int argc, char **argv)
+    {
+        const std::string display = displayName(argc, argv);
+        if(display.empty())
+        {
+            throw std::runtime_error{ std::string{ "No X display is set (the environment variable DISPLAY is empty)." }
+                                      + needsDisplay };
+        }
+        xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+        const bool connected = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        if(!connected)
+        {
+            throw std::runtime_error{ "Cannot connect to the X display \"" + display + "\"." + needsDisplay };
+        }
+    }
+} // namespace YarvoQt
