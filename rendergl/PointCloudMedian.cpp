@@ -12,12 +12,13 @@
 
 // Selecting the median of millions of values directly costs a partial sort of a copy of them. Here
 // a small sample spread over the cloud places a narrow band of values around each axis' median.
-// A first pass over the points, all axes at once, counts the values inside the limits and those
-// below the band, and counts the values inside the band in fine bins; a second pass picks out the
-// few values of the one bin that holds rank n / 2, and the median is selected among them. Neither
-// pass keeps more than a bin's values, so no large buffer is filled (fresh memory costs a page
-// fault per page). Should the sample have misled (rank n / 2 lies outside the band), that axis is
-// done directly, so the result is always the exact element of rank n / 2.
+// A first pass over the points counts the values inside the limits and those below the band, and
+// counts the values inside the band in fine bins; a second pass picks out the few values of the
+// one bin that holds rank n / 2, visiting only the blocks of points where the first pass met that
+// bin, and the median is selected among them. No pass keeps more than a bin's values, so no large
+// buffer is filled (fresh memory costs a page fault per page). Should the sample have misled
+// (rank n / 2 lies outside the band), that axis is done directly, so the result is always the
+// exact element of rank n / 2.
 namespace Yarvo::RenderGL
 {
     namespace
@@ -34,9 +35,25 @@ namespace Yarvo::RenderGL
         constexpr std::size_t fetchAheadRuns = 8;
         // Below this many points the direct way is as quick.
         constexpr std::size_t smallCloud = 8 * sampleSize;
-        constexpr std::size_t binCount = 4096;
-        // Groups of four points per block: each lane counts at most one per group, in 32 bits.
-        constexpr std::size_t countingBlock = std::size_t{ 1 } << 24;
+        // Fine bins inside the band, and coarse ranges of them that the first pass notes per block.
+        constexpr std::size_t binCount = 1024;
+        constexpr std::size_t binsPerRange = 4;
+        static_assert(binCount / binsPerRange <= 256, "a block notes its ranges in bytes");
+        // The passes go through the points in groups of four (one per lane; a lane's 32-bit count
+        // holds any cloud of fewer than 8 billion points) and blocks of 128 groups (8 KiB of
+        // points). The second pass visits only the blocks where the first met the median's bin.
+        constexpr std::size_t groupSize = 4;
+        constexpr std::size_t groupsPerBlock = 128;
+
+        std::size_t groupCount(std::size_t pointCount)
+        {
+            return (pointCount + groupSize - 1) / groupSize;
+        }
+
+        std::size_t blockCount(std::size_t pointCount)
+        {
+            return (groupCount(pointCount) + groupsPerBlock - 1) / groupsPerBlock;
+        }
 
         bool inside(float value, AxisLimits limits)
         {
@@ -104,6 +121,10 @@ namespace Yarvo::RenderGL
             float high = 0.F;
             Bins bins;
             std::vector<std::uint32_t> binCounts;
+            // Per block of points, the lowest and the highest range of bins of its values in the
+            // band (lowest above highest: none).
+            std::vector<std::uint8_t> lowestRange;
+            std::vector<std::uint8_t> highestRange;
             std::uint64_t insideLimits = 0;
             std::uint64_t belowBand = 0;
             // Set when the median lies in the band: the bin that holds it and its rank there.
@@ -161,6 +182,8 @@ namespace Yarvo::RenderGL
             }
             band.bins = Bins{ band.low, band.high };
             band.binCounts.assign(binCount, 0);
+            band.lowestRange.assign(blockCount(points.size()), std::uint8_t{ binCount / binsPerRange - 1 });
+            band.highestRange.assign(blockCount(points.size()), 0);
             return band;
         }
 
@@ -180,8 +203,14 @@ namespace Yarvo::RenderGL
                 , m_binCounts{ band.binCounts.data() }
             {}
 
-            /// Four consecutive points.
-            void take(const PointXYZW *points)
+            /// Every block.
+            bool enter(std::size_t)
+            {
+                return true;
+            }
+
+            /// Four consecutive points, the group of that number.
+            void take(const PointXYZW *points, std::size_t group)
             {
                 const Lanes::Floats values = Lanes::gather<coordinates[Axis]>(points);
                 // The band lies inside the limits: a value from its low end on is from the limits' low on.
@@ -192,17 +221,22 @@ namespace Yarvo::RenderGL
                 const Lanes::Masks inBand = fromBandLow & (values <= m_bandHigh);
                 if(Lanes::any(inBand)) // rarely: the band is narrow
                 {
+                    const std::size_t block = group / groupsPerBlock;
                     for(int lane = 0; lane < 4; ++lane)
                     {
                         if(inBand[lane] != 0)
                         {
-                            ++m_binCounts[m_bins(values[lane])];
+                            const std::size_t bin = m_bins(values[lane]);
+                            ++m_binCounts[bin];
+                            const auto range = static_cast<std::uint8_t>(bin / binsPerRange);
+                            m_band->lowestRange[block] = std::min(m_band->lowestRange[block], range);
+                            m_band->highestRange[block] = std::max(m_band->highestRange[block], range);
                         }
                     }
                 }
             }
 
-            /// Adds the lane counts to the band's totals and starts them again.
+            /// Adds up the lane counts into the band's totals.
             void settle()
             {
                 const auto total = [](Lanes::Masks &counts) {
@@ -250,8 +284,20 @@ namespace Yarvo::RenderGL
                 , m_end{ band.binValues.data() + band.binValues.size() }
             {}
 
-            void take(const PointXYZW *points)
+            /// Only the blocks where the first pass met this axis' median bin (or a bin beside it).
+            bool enter(std::size_t block)
             {
+                const std::size_t range = m_medianBin / binsPerRange;
+                m_inBlock = m_band->collect && m_band->lowestRange[block] <= range && range <= m_band->highestRange[block];
+                return m_inBlock;
+            }
+
+            void take(const PointXYZW *points, std::size_t)
+            {
+                if(!m_inBlock)
+                {
+                    return;
+                }
                 const Lanes::Floats values = Lanes::gather<coordinates[Axis]>(points);
                 const Lanes::Masks inBand = (values >= m_bandLow) & (values <= m_bandHigh);
                 if(Lanes::any(inBand))
@@ -277,38 +323,56 @@ namespace Yarvo::RenderGL
             Lanes::Floats m_bandHigh;
             Bins m_bins;
             std::size_t m_medianBin;
+            bool m_inBlock = false;
             float *m_next;
             float *m_end;
         };
 
-        /// Runs one pass of `Step` over all points for the given axes.
+        /// Runs one pass of `Step` over the points for the given axes, block by block, skipping
+        /// the blocks that no step enters.
         template<template<std::size_t> class Step, std::size_t... Axes>
         void pass(const Array2D<PointXYZW> &points, std::array<Band, axisCount> &bands)
         {
             std::tuple<Step<Axes>...> steps{ Step<Axes>{ bands[Axes] }... };
-            const auto take = [&steps](const PointXYZW *four) {
-                std::apply([four](auto &...step) { (step.take(four), ...); }, steps);
+            const auto take = [&steps](const PointXYZW *four, std::size_t group) {
+                std::apply([four, group](auto &...step) { (step.take(four, group), ...); }, steps);
             };
-            const auto settle = [&steps] { std::apply([](auto &...step) { (step.settle(), ...); }, steps); };
+            // Every step learns of every block.
+            const auto enter = [&steps](std::size_t block) {
+                return std::apply(
+                    [block](auto &...step) {
+                        bool entered = false;
+                        ((entered = step.enter(block) || entered), ...);
+                        return entered;
+                    },
+                    steps);
+            };
 
             const PointXYZW *data = points.data();
-            const std::size_t groups = points.size() / 4;
-            for(std::size_t start = 0; start < groups; start += countingBlock)
-            {
-                const std::size_t end = std::min(groups, start + countingBlock);
-                for(std::size_t group = start; group < end; ++group)
-                {
-                    take(data + 4 * group);
-                }
-                settle();
-            }
+            const std::size_t fullGroups = points.size() / groupSize;
             // The last points, filled up with pixels without a point, which are never inside.
             const float nan = std::numeric_limits<float>::quiet_NaN();
-            PointXYZW last[4] = { { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F },
-                                  { nan, nan, nan, 0.F } };
-            std::copy(data + 4 * groups, data + points.size(), last);
-            take(last);
-            settle();
+            PointXYZW last[groupSize] = { { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F },
+                                          { nan, nan, nan, 0.F } };
+            std::copy(data + groupSize * fullGroups, data + points.size(), last);
+            const std::size_t blocks = blockCount(points.size());
+            for(std::size_t block = 0; block < blocks; ++block)
+            {
+                if(!enter(block))
+                {
+                    continue;
+                }
+                const std::size_t end = std::min(fullGroups, (block + 1) * groupsPerBlock);
+                for(std::size_t group = block * groupsPerBlock; group < end; ++group)
+                {
+                    take(data + groupSize * group, group);
+                }
+                if(fullGroups < groupCount(points.size()) && block + 1 == blocks)
+                {
+                    take(last, fullGroups);
+                }
+            }
+            std::apply([](auto &...step) { (step.settle(), ...); }, steps);
         }
 
         /// After the first pass: whether the median lies in the band, and if so in which bin.
@@ -351,12 +415,23 @@ namespace Yarvo::RenderGL
         template<std::size_t... Axes>
         void twoPasses(const Array2D<PointXYZW> &points, std::array<Band, axisCount> &bands)
         {
-            pass<BandCounter, Axes...>(points, bands);
+            if constexpr(sizeof...(Axes) == 3)
+            {
+                // Three axes at once need more vector registers than there are, and spilling
+                // costs more than reading the points twice: x and y, then z.
+                pass<BandCounter, 0, 1>(points, bands);
+                pass<BandCounter, 2>(points, bands);
+            }
+            else
+            {
+                pass<BandCounter, Axes...>(points, bands);
+            }
             (locateMedianBin(bands[Axes]), ...);
             if((bands[Axes].collect || ...))
             {
                 pass<BinCollector, Axes...>(points, bands);
             }
+
         }
     } // namespace
 
