@@ -88,6 +88,8 @@ namespace
             { "no points at all", 640, 400, [](std::size_t, std::mt19937 &) { return same(nan); } },
             { "uniform, even count", 648, 400, uniform(-100.F, 4900.F) },
             { "uniform, odd count", 647, 401, uniform(-6000.F, 6000.F) },
+            // The last few points make a group of their own, after whole blocks of groups.
+            { "whole blocks and three points more", 3, 51201, uniform(-6000.F, 6000.F) },
             { "few distinct values: ties everywhere", 640, 480,
               [](std::size_t, std::mt19937 &random) { return same(100.F * float(random() % 3 + 1)); } },
             { "one value everywhere", 640, 480, [](std::size_t, std::mt19937 &) { return same(1234.5F); } },
