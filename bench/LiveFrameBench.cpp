@@ -10,6 +10,7 @@
 #include "qt/application/Application.h"
 #include "qt/camera/Camera.h"
 #include "qt/views/FrameView3D.h"
+#include "tests/support/StudioWindow.h"
 
 #include <Yarvo/Application.h>
 #include <Yarvo/Camera.h>
@@ -19,11 +20,8 @@
 #include <YarvoSim/World.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,18 +269,6 @@ namespace
         return frameFile;
     }
 
-    QQuickWindow *studioWindow()
-    {
-        for(QWindow *window : QGuiApplication::topLevelWindows())
-        {
-            if(auto *quickWindow = qobject_cast<QQuickWindow *>(window))
-            {
-                return quickWindow;
-            }
-        }
-        return nullptr;
-    }
-
     int measureOneSize(int argc, char **argv, CloudSize size)
     {
         const QTemporaryDir folder;
@@ -295,14 +281,13 @@ namespace
         // Nothing answers the software-update check: nothing leaves the machine.
         Studio studio{ argc, argv, frameFile.toStdString(),
                        StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
-        QQuickWindow *window = studioWindow();
+        QQuickWindow *window = YarvoTest::studioWindow();
         if(window == nullptr || !QTest::qWaitForWindowExposed(window, timeoutMs))
         {
             fail("the window was not shown (run under X, for example Xvfb)");
         }
         window->resize(1280, 800);
-        auto *yarvo = qobject_cast<YarvoQt::Application *>(
-            qmlEngine(window)->rootContext()->contextProperty("yarvo").value<QObject *>());
+        YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
         processEventsUntil(
             [yarvo] {
                 return yarvo->primaryCamera() != nullptr
@@ -323,6 +308,11 @@ namespace
         }
         QTest::keyClick(window, Qt::Key_H);
         live.waitForDrawn(warmUpFrames);
+        const QQuickItem *histogram = YarvoTest::findInStudio("histogramAverageIntensity");
+        if(histogram == nullptr || !histogram->isVisible())
+        {
+            fail("the histogram panel is not shown");
+        }
 
         const std::string suffix = "/" + size.text();
         const std::string copy = "copyPoints" + suffix;
