@@ -62,16 +62,21 @@ namespace
     }
 
     /// What a new capture costs the GUI thread: the frame with its render cloud and its depth
-    /// range; with argument 1 also the median centre that a view reset asks for.
+    /// range; with argument 1 also the median centre that a view reset asks for (z only, the
+    /// centre on the optical axis), with argument 2 that centre off the axis (x, y and z), as with
+    /// the region-of-interest box on.
     void frame3DConstruction(benchmark::State &state)
     {
-        const bool withCenter = state.range(0) == 1;
+        const bool withCenter = state.range(0) >= 1;
+        Yarvo::Settings settings;
+        settings.get<Yarvo::Settings::RegionOfInterest::Box::Enabled>() =
+            Yarvo::Settings::RegionOfInterest::Box::Enabled{ state.range(0) == 2 };
         YarvoQt::ExecutionContextManager manager;
         const auto &cloud = cameraPointCloud();
         for(auto _ : state)
         {
             YarvoQt::ApiWrapperPtr<YarvoQt::Frame3D> frame{
-                manager, new YarvoQt::Frame3D{ manager, Yarvo::Frame{}, Yarvo::Settings{}, cloud, std::nullopt,
+                manager, new YarvoQt::Frame3D{ manager, Yarvo::Frame{}, settings, cloud, std::nullopt,
                                                std::chrono::microseconds{ 1 } }
             };
             benchmark::DoNotOptimize(frame->zRange());
@@ -85,10 +90,13 @@ namespace
 } // namespace
 
 BENCHMARK(copyPointsBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(frame3DConstruction)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(frame3DConstruction)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app{ argc, argv };
-    return YarvoBench::runWithRatios(argc, argv, { { "frame3DConstruction/0", "copyPointsBaseline" }, { "frame3DConstruction/1", "copyPointsBaseline" } });
+    return YarvoBench::runWithRatios(argc, argv,
+                                     { { "frame3DConstruction/0", "copyPointsBaseline" },
+                                       { "frame3DConstruction/1", "copyPointsBaseline" },
+                                       { "frame3DConstruction/2", "copyPointsBaseline" } });
 }

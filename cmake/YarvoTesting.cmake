@@ -7,11 +7,11 @@ function(yarvo_use_own_display target)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/own-display.sh")
 endfunction()
 
-# yarvo_add_gtest(NAME <name> SOURCES ... LIBS ... [LABELS unit|gui|slow ...] [OWN_MAIN])
-# One executable per test folder; gui tests run on a display of their own.
+# yarvo_add_gtest(NAME <name> SOURCES ... LIBS ... [LABELS unit|gui|slow ...] [OWN_MAIN] [OWN_DISPLAY])
+# One executable per test folder; gui tests (and those with OWN_DISPLAY) run on a display of their own.
 # OWN_MAIN: the sources bring their own main (to build a Qt application object first).
 function(yarvo_add_gtest)
-  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;OWN_DISPLAY" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
@@ -21,7 +21,7 @@ function(yarvo_add_gtest)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   yarvo_set_warnings(${T_NAME})
-  if("gui" IN_LIST T_LABELS)
+  if("gui" IN_LIST T_LABELS OR T_OWN_DISPLAY)
     yarvo_use_own_display(${T_NAME})
   endif()
   gtest_discover_tests(${T_NAME}
@@ -30,15 +30,23 @@ function(yarvo_add_gtest)
     ENVIRONMENT "YARVO_SIM_WORLD=empty;YARVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
-# yarvo_add_studio_test(NAME <name> SOURCES ...)
-# Window tests that drive the started program in-process with the default simulated world
-# (tests/support/StudioTestMain.cpp); their screenshots go to the test's build folder.
+# yarvo_add_studio_test(NAME <name> SOURCES ... [WORLD <file>] [LABEL <label>])
+# Window tests that drive the started program in-process (tests/support/StudioTestMain.cpp), with
+# the default simulated world or the world file given; their screenshots go to the test's build
+# folder. Labelled gui unless another label is given (discovered tests take a single label).
 function(yarvo_add_studio_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;WORLD;LABEL" "SOURCES" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL gui)
+  endif()
   yarvo_add_gtest(NAME ${T_NAME}
     SOURCES ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/StudioTestMain.cpp
     LIBS yarvo_app yarvo_license_resources yarvo_ui_resources
-    LABELS gui
-    OWN_MAIN)
+    LABELS ${T_LABEL}
+    OWN_MAIN
+    OWN_DISPLAY)
   target_compile_definitions(${T_NAME} PRIVATE YARVO_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  if(T_WORLD)
+    target_compile_definitions(${T_NAME} PRIVATE YARVO_TEST_WORLD="${T_WORLD}")
+  endif()
 endfunction()

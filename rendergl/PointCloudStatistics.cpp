@@ -1,43 +1,46 @@
 #include "rendergl/PointCloudStatistics.h"
 
+#include "rendergl/FloatLanes.h"
 #include "rendergl/PointCloud.h"
+#include "rendergl/PointCloudMedian.h"
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 namespace Yarvo::RenderGL
 {
     namespace
     {
         constexpr float medianLimit = 5000.F;
+        constexpr float floatMax = std::numeric_limits<float>::max();
 
-        /// The element of rank n / 2, as a partial sort puts it: the upper middle for even n.
-        float median(std::vector<float> values, float whenEmpty)
+        ZRange zRangeOf(const Array2D<PointXYZW> &points)
         {
-            if(values.empty())
+            // Four points at a time without branches: the pass runs at memory speed.
+            const PointXYZW *data = points.data();
+            const std::size_t size = points.size();
+            Lanes::Floats low = Lanes::splat(floatMax);
+            Lanes::Floats high = Lanes::splat(-floatMax);
+            const Lanes::Floats zero{};
+            std::size_t i = 0;
+            for(; i + 4 <= size; i += 4)
             {
-                return whenEmpty;
+                const Lanes::Floats z = Lanes::gather<&PointXYZW::z>(data + i);
+                const Lanes::Masks counts = z >= zero; // NaN never counts
+                low = Lanes::select(counts & (z < low), z, low);
+                high = Lanes::select(counts & (z > high), z, high);
             }
-            const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-            std::nth_element(values.begin(), middle, values.end());
-            return *middle;
-        }
-
-        template<typename Member>
-        std::vector<float> collect(const Array2D<PointXYZW> &points, Member member, float low, float high)
-        {
-            std::vector<float> values;
-            values.reserve(points.size());
-            for(const auto &point : points)
+            ZRange range{ std::min({ low[0], low[1], low[2], low[3] }), std::max({ high[0], high[1], high[2], high[3] }) };
+            for(; i < size; ++i)
             {
-                const float value = point.*member;
-                if(value >= low && value <= high) // NaN fails both
+                const float z = data[i].z;
+                if(z >= 0.F)
                 {
-                    values.push_back(value);
+                    range.min = std::min(range.min, z);
+                    range.max = std::max(range.max, z);
                 }
             }
-            return values;
+            return range;
         }
     } // namespace
 
@@ -53,38 +56,27 @@ namespace Yarvo::RenderGL
 
     ZRange PointCloudStatistics::recomputeZRange() const
     {
-        ZRange range{ std::numeric_limits<float>::max(), -std::numeric_limits<float>::max() };
-        for(const auto &point : m_pointCloud->pointsArray())
-        {
-            if(point.z >= 0.F)
-            {
-                range.min = std::min(range.min, point.z);
-                range.max = std::max(range.max, point.z);
-            }
-        }
-        m_zRange = range;
-        return range;
+        m_zRange = zRangeOf(m_pointCloud->pointsArray());
+        return *m_zRange;
     }
 
     bool PointCloudStatistics::hasValidPoints() const
     {
-        return zRange().min < std::numeric_limits<float>::max();
+        return zRange().min < floatMax;
     }
 
     Eigen::Vector3f PointCloudStatistics::center() const
     {
         if(!m_center)
         {
-            const auto &points = m_pointCloud->pointsArray();
-            const float z = median(collect(points, &PointXYZW::z, 0.F, medianLimit), 1000.F);
-            float x = 0.F;
-            float y = 0.F;
+            // Unless on the optical axis, x and y too, in the same pass over the points.
+            std::optional<AxisLimits> lateral;
             if(!m_centerOnOpticalAxis)
             {
-                x = median(collect(points, &PointXYZW::x, -medianLimit, medianLimit), 0.F);
-                y = median(collect(points, &PointXYZW::y, -medianLimit, medianLimit), 0.F);
+                lateral = AxisLimits{ -medianLimit, medianLimit };
             }
-            m_center = Eigen::Vector3f{ x, y, z };
+            const AxisMedians medians = axisMedians(m_pointCloud->pointsArray(), { 0.F, medianLimit }, lateral);
+            m_center = Eigen::Vector3f{ medians.x.value_or(0.F), medians.y.value_or(0.F), medians.z.value_or(1000.F) };
         }
         return *m_center;
     }

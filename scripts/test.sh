@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds and runs every test; ends with ctest's summary.
-# Options: --sanitize=address,undefined | --sanitize=thread (own build folder), --label=unit|gui|slow,
+# Installs the dependencies, builds and runs the tests; ends with ctest's summary.
+# Options: --sanitize=address,undefined | --sanitize=thread (own build folder),
+#          --label=unit|gui|slow (without it, the slow tests are left out),
 #          --fuzz (clang build of the fuzz harnesses with a short run of each), --skip-deps.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,6 +15,8 @@ use_leak_suppressions() {
 # The software-update check asks a loopback address where nothing listens: nothing leaves the machine.
 cmake_args=(-DYARVO_SOFTWARE_STATUS_URL=http://127.0.0.1:9/sdk/latest_version)
 ctest_args=()
+# Slow tests (long runs, fuzzing) run only when asked for by label.
+exclude_slow=1
 skip_deps=0
 for arg in "$@"; do
   case "$arg" in
@@ -23,13 +26,14 @@ for arg in "$@"; do
       [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}"
       [[ "$s" == *address* ]] && use_leak_suppressions ;;
     # The fuzz build has AddressSanitizer everywhere: listing the other tests' cases runs them too.
-    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$'); use_leak_suppressions ;;
-    --label=*) ctest_args+=(-L "${arg#--label=}") ;;
+    --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$'); exclude_slow=0; use_leak_suppressions ;;
+    --label=*) ctest_args+=(-L "${arg#--label=}"); exclude_slow=0 ;;
     --skip-deps) skip_deps=1 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
 
+[ "$exclude_slow" = 0 ] || ctest_args+=(-LE slow)
 [ "$skip_deps" = 1 ] || bash "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$build_dir" -G Ninja "${cmake_args[@]}"
 cmake --build "$build_dir" -j"$(nproc)"

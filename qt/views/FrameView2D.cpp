@@ -14,8 +14,7 @@ namespace YarvoQt
 
     void FrameView2D::setCurrentFrame(ApiWrapperPtr<Frame2D> frame)
     {
-        m_currentFrame = std::move(frame);
-        emit currentFrameChanged();
+        const ApiWrapperPtr<Frame2D> previous = replaceCurrentFrame(m_currentFrame, std::move(frame));
     }
 
     FrameTextures FrameView2D::textures()

@@ -17,7 +17,7 @@ namespace YarvoQt
         FrameBase *currentFrame() const override;
         Frame2D *currentFrame2D() const;
 
-        /// GUI thread. The previous frame is released through its deleter before the signal.
+        /// GUI thread. The previous frame is released through its deleter after the signal.
         void setCurrentFrame(ApiWrapperPtr<Frame2D> frame);
 
         FrameTextures textures() override;

@@ -36,8 +36,7 @@ namespace YarvoQt
 
     void FrameView3D::setCurrentFrame(ApiWrapperPtr<Frame3D> frame)
     {
-        m_currentFrame = std::move(frame);
-        emit currentFrameChanged();
+        const ApiWrapperPtr<Frame3D> previous = replaceCurrentFrame(m_currentFrame, std::move(frame));
         updateZRange();
     }
 

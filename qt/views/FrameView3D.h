@@ -29,8 +29,8 @@ namespace YarvoQt
         FrameBase *currentFrame() const override;
         Frame3D *currentFrame3D() const;
 
-        /// GUI thread. The previous frame is released through its deleter before the signal; then
-        /// the z range follows the new frame.
+        /// GUI thread. After the signal the z range follows the new frame; then the previous frame
+        /// is released through its deleter.
         void setCurrentFrame(ApiWrapperPtr<Frame3D> frame);
 
         FrameTextures textures() override;

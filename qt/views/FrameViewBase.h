@@ -1,8 +1,11 @@
 #pragma once
 
+#include "qt/application/ApiWrapperPtr.h"
 #include "qt/views/FrameTextures.h"
 
 #include <QObject>
+
+#include <utility>
 
 namespace YarvoQt
 {
@@ -28,5 +31,18 @@ namespace YarvoQt
 
     signals:
         void currentFrameChanged();
+
+    protected:
+        /// Makes `next` the current frame and announces it. The previous frame is handed back, to
+        /// be let go once everything that follows the change has run: were it deleted first, every
+        /// QML binding to the current frame would pass through null, and QML would take down and
+        /// build again all that shows a frame (the histogram panel among it) for every live frame.
+        template<typename Frame>
+        [[nodiscard]] ApiWrapperPtr<Frame> replaceCurrentFrame(ApiWrapperPtr<Frame> &current, ApiWrapperPtr<Frame> next)
+        {
+            ApiWrapperPtr<Frame> previous = std::exchange(current, std::move(next));
+            emit currentFrameChanged();
+            return previous;
+        }
     };
 } // namespace YarvoQt

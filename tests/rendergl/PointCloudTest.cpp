@@ -134,6 +134,9 @@ namespace
             // 5000 counts for the centre, 5000.5 only for the range; 0 counts for both.
             { { point(0, 0, 5000), point(0, 0, 5000.5F), point(0, 0, 0) }, true, 0, 5000.5F, { 0, 0, 5000 } },
             { { point(1, -7, 10), point(3, -9, 20), point(2, -8, 30), noPoint() }, false, 10, 30, { 2, -8, 20 } },
+            // Negative z and NaN count for neither, among the first four points and after them.
+            { { point(0, 0, -5), noPoint(), point(0, 0, 7), point(0, 0, -0.5F), point(0, 0, 3), point(0, 0, -1) },
+              true, 3, 7, { 0, 0, 7 } },
             // x outside +-5000 gives 0; y in range still counts.
             { { point(6000, 5, 10), point(-7000, 6, 20), point(5000.5F, 7, 30) }, false, 10, 30, { 0, 6, 20 } },
         };

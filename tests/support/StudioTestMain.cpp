@@ -1,4 +1,5 @@
-// The main of tests that drive the started program in-process, with the default simulated world.
+// The main of tests that drive the started program in-process, with the default simulated world
+// or the one their build names.
 #include "app/Studio.h"
 #include "qt/camera/Camera.h"
 #include "tests/support/StudioTestMain.h"
@@ -56,7 +57,11 @@ int main(int argc, char **argv)
     {
         return RUN_ALL_TESTS(); // listing needs no display
     }
+#ifdef YARVO_TEST_WORLD
+    qputenv("YARVO_SIM_WORLD", YARVO_TEST_WORLD);
+#else
     qunsetenv("YARVO_SIM_WORLD");
+#endif
     // Qt warns without a runtime folder, which test runners often leave unset.
     const QTemporaryDir runtimeDir;
     if(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))

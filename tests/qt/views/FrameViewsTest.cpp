@@ -1,4 +1,5 @@
 // The frame views, their depth-view settings and the items' logic, without GL.
+#include "qt/application/QmlTypes.h"
 #include "qt/settings/BoolValue.h"
 #include "qt/settings/DecimalValue.h"
 #include "qt/views/ArcballMouseAdapter.h"
@@ -9,11 +10,13 @@
 #include "qt/views/FrameView3D.h"
 #include "qt/views/PointCloudRendererItem.h"
 #include "tests/qt/frames/FrameFixtures.h"
+#include "tests/support/QmlSnippet.h"
 
 #include "rendergl/ArcballController.h"
 #include "rendergl/ViewCamera.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -195,6 +198,43 @@ namespace
         }
         EXPECT_TRUE(released.expired()) << "the view keeps no texture alive";
         EXPECT_NE(std::get<1>(view2D.textures()), nullptr);
+    }
+
+    // QML bound to a view's frame must go from one frame straight to the next: a frame deleted
+    // before the new one is announced passes every such binding through null, and QML would take
+    // down and build again all that shows a frame, for every frame of a live run.
+    TEST_F(FrameViews, BindingsGoFromFrameToFrameAndThePreviousFrameIsGoneAfterwards)
+    {
+        registerQmlTypes();
+        FrameView2D view2D;
+        const auto image = Yarvo::Array2D<Yarvo::ColorRGBA>{ 4, 2, std::vector<Yarvo::ColorRGBA>(8) };
+        const std::vector<std::pair<FrameViewBase *, std::function<void()>>> views = {
+            { &view, [this] { view.setCurrentFrame(frame3D(sloped())); } },
+            { &view2D, [&] { view2D.setCurrentFrame(YarvoTest::makeFrame2D(manager, image)); } },
+        };
+        for(const auto &[frameView, showNewFrame] : views)
+        {
+            SCOPED_TRACE(frameView->metaObject()->className());
+            const YarvoTest::QmlSnippet snippet{ "import QtQml 2.15\n"
+                                                 "QtObject {\n"
+                                                 "    property QtObject view: null\n"
+                                                 "    readonly property QtObject frame: view ? view.currentFrame : null\n"
+                                                 "    property int nullFrames: 0\n"
+                                                 "    onFrameChanged: if (frame === null) ++nullFrames\n"
+                                                 "}\n" };
+            ASSERT_NE(snippet.object, nullptr) << snippet.warnings.join('\n').toStdString();
+            showNewFrame();
+            snippet.object->setProperty("view", QVariant::fromValue<QObject *>(frameView));
+            for(int frame = 0; frame < 3; ++frame)
+            {
+                const QPointer<FrameBase> previous = frameView->currentFrame();
+                showNewFrame();
+                EXPECT_TRUE(previous.isNull()) << "with nothing pending, the previous frame is deleted at once";
+                EXPECT_EQ(snippet.object->property("frame").value<QObject *>(), frameView->currentFrame());
+            }
+            EXPECT_EQ(snippet.object->property("nullFrames").toInt(), 0);
+            EXPECT_TRUE(snippet.warnings.isEmpty()) << snippet.warnings.join('\n').toStdString();
+        }
     }
 
     TEST(FrameTexturesAccess, ImagesOfA3DFrameFromA2DFrameReadUnexpectedIndex)
