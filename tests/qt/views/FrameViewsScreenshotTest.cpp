@@ -13,6 +13,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,9 +24,11 @@ namespace
 {
     Studio *studio = nullptr;
     const QString sampleFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-sample.ydf");
+    const QString incompleteBoxFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-incomplete-box.ydf");
 
-    // A frame of the simulated scene with the region-of-interest box around the floor.
-    void captureSampleFrame()
+    // Frames of the simulated scene with the region-of-interest box around the floor: the sample
+    // with the whole box, and one whose box leaves its origin to the camera's default.
+    void captureSampleFrames()
     {
         qputenv("YARVO_SIM_WORLD", YARVO_TEST_WORLD);
         const Yarvo::Application application{ Yarvo::Version::sdkVersion() };
@@ -35,10 +38,11 @@ namespace
         Yarvo::Settings settings;
         settings.get<Yarvo::Settings::Acquisitions>().emplaceBack(Yarvo::Settings::Acquisition{});
         settings.get<Box::Enabled>() = Box::Enabled{ true };
-        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -250.F, 1150.F } };
         settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ 300.F, -250.F, 1150.F } };
         settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ -300.F, 250.F, 1150.F } };
         settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -500.0, 100.0 } };
+        camera.capture(settings).save(incompleteBoxFile.toStdString());
+        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -250.F, 1150.F } };
         camera.capture(settings).save(sampleFile.toStdString());
         qputenv("YARVO_SIM_WORLD", "empty");
     }
@@ -146,6 +150,14 @@ namespace
         {
             item("frameViewModeSelector")->setProperty("state", QString::fromLatin1(state));
         }
+
+        static ::testing::AssertionResult openFrameFile(const QString &path)
+        {
+            QSignalSpy frames{ &view(), &YarvoQt::FrameViewBase::currentFrameChanged };
+            studio->openFile(QUrl::fromLocalFile(path));
+            return frames.wait(20000) ? ::testing::AssertionSuccess()
+                                      : ::testing::AssertionFailure() << qPrintable(path) << " was not shown";
+        }
     };
 
     TEST_F(FrameViewsScreenshots, PointCloudShowsWithoutInputInEveryMode)
@@ -223,6 +235,20 @@ namespace
         EXPECT_LT(withoutBox, 0.0002);
     }
 
+    TEST_F(FrameViewsScreenshots, FrameWithAnIncompleteBoxIsDrawnWithoutTheBox)
+    {
+        setState("pointCloud");
+        QSignalSpy errors{ pointCloud(), &YarvoQt::PointCloudRendererItem::error };
+        ASSERT_TRUE(openFrameFile(incompleteBoxFile));
+        EXPECT_TRUE(view().roiProvided());
+        pointCloud()->resetView();
+        const QImage image = grab(pointCloud(), "incomplete-box");
+        ASSERT_TRUE(errors.isEmpty()) << errors.front().front().toString().toStdString();
+        EXPECT_GT(fractionOf(image, [](QRgb p) { return !isBackground(p, 7); }), 0.25);
+        EXPECT_LT(fractionOf(image, isBoxColour), 0.0002);
+        ASSERT_TRUE(openFrameFile(sampleFile));
+    }
+
     TEST_F(FrameViewsScreenshots, ImageTabsShowTheirImagesAndColourBars)
     {
         struct Case
@@ -266,7 +292,7 @@ int main(int argc, char **argv)
         return RUN_ALL_TESTS();
     }
     qputenv("YS_SCALE_FACTOR", "1");
-    captureSampleFrame();
+    captureSampleFrames();
     Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
     studio = &application;
     return RUN_ALL_TESTS();
