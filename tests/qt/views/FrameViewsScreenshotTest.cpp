@@ -2,6 +2,9 @@
 // without any input, grabbed to PNG files in the build folder and checked for what they show.
 #include "app/Studio.h"
 #include "qt/application/Application.h"
+#include "qt/settings/BoolValue.h"
+#include "qt/settings/DecimalValue.h"
+#include "qt/views/DepthViewSettings.h"
 #include "qt/views/FrameView3D.h"
 #include "qt/views/PointCloudRendererItem.h"
 #include "tests/support/StudioWindow.h"
@@ -280,6 +283,27 @@ namespace
                 EXPECT_GT(coloured, 0.05) << c.colorBar;
             }
         }
+        setState("pointCloud");
+    }
+
+    TEST_F(FrameViewsScreenshots, FixedRangeWithEqualBoundsShowsOnlyTheInvalidRangeMessage)
+    {
+        YarvoQt::DepthViewSettings &depth = view().depthViewSettingsObject();
+        setState("depth");
+        depth.fixedZRangeEnabled().setValue(true);
+        depth.zMin().setValue(900.0);
+        depth.zMax().setValue(900.0);
+        ASSERT_FALSE(view().validZRange());
+        ASSERT_TRUE(view().hasPointsInsideZRange()) << "900 lies among the frame's points";
+        const QImage image = grab(frame3DView(), "depth-invalid-range");
+        EXPECT_FALSE(item("depthImage")->isVisible());
+        EXPECT_FALSE(item("depthColorBar")->isVisible());
+        EXPECT_EQ(item("centerMessage")->property("text").toString(),
+                  "The specified Z-Range is invalid! Maximum must be greater than Minimum.");
+        // Under the message only the background: no black rectangle of an empty depth image.
+        const QRect centre{ image.width() / 4, image.height() / 2 + 20, image.width() / 2, image.height() / 8 };
+        EXPECT_GT(fractionOf(image.copy(centre), [](QRgb p) { return isBackground(p, 22); }), 0.95);
+        depth.fixedZRangeEnabled().setValue(false);
         setState("pointCloud");
     }
 } // namespace
