@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -305,6 +306,49 @@ namespace
         EXPECT_GT(fractionOf(image.copy(centre), [](QRgb p) { return isBackground(p, 22); }), 0.95);
         depth.fixedZRangeEnabled().setValue(false);
         setState("pointCloud");
+    }
+
+    /// The text items under root that are shown.
+    void collectShownTexts(QQuickItem *root, std::vector<QQuickItem *> &texts)
+    {
+        for(QQuickItem *child : root->childItems())
+        {
+            if(!child->isVisible())
+            {
+                continue;
+            }
+            if(child->inherits("QQuickText"))
+            {
+                texts.push_back(child);
+            }
+            collectShownTexts(child, texts);
+        }
+    }
+
+    TEST_F(FrameViewsScreenshots, MenuTitlesReadInFullAsWritten)
+    {
+        QWindow *window = YarvoTest::studioWindow();
+        const QRect geometry = window->geometry();
+        window->setGeometry(0, 0, 1000, 600);
+        QTRY_COMPARE(window->width(), 1000);
+        setState("pointCloud");
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::DepthJet); // shows the z-range button
+        grab(item("frame3DMenuBar"), "menu-titles");
+        for(const char *name : { "viewMenu", "meshMenu", "colorMenu", "pointSizeMenu", "zRangeButton" })
+        {
+            QQuickItem *menu = item(name);
+            ASSERT_NE(menu, nullptr) << name;
+            std::vector<QQuickItem *> texts;
+            collectShownTexts(menu, texts);
+            ASSERT_EQ(texts.size(), 1U) << name;
+            const QQuickItem &title = *texts.front();
+            EXPECT_FALSE(title.property("truncated").toBool()) << name;
+            EXPECT_EQ(title.property("font").value<QFont>().capitalization(), QFont::MixedCase) << name;
+        }
+        EXPECT_EQ(item("meshMenu")->property("title").toString(), "Mode: Points");
+        EXPECT_EQ(item("zRangeButton")->property("text").toString(), "Z Range: Automatic");
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::Colors);
+        window->setGeometry(geometry);
     }
 } // namespace
 
