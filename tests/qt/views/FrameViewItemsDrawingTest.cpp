@@ -19,7 +19,20 @@
 
 // The memory of a freed frame goes to the next frame made, as the program's allocator did when
 // frames came faster than they were drawn: a frame drawn, then two frames set, and the second
-// has the address of the one drawn.
+// has the address of the one drawn. AddressSanitizer has allocators of its own that must not be
+// mixed with these (and holds freed memory back anyway), so there the test only draws.
+#if defined(__SANITIZE_ADDRESS__)
+#define YARVO_TEST_RECYCLES_FRAME_MEMORY 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define YARVO_TEST_RECYCLES_FRAME_MEMORY 0
+#endif
+#endif
+#ifndef YARVO_TEST_RECYCLES_FRAME_MEMORY
+#define YARVO_TEST_RECYCLES_FRAME_MEMORY 1
+#endif
+
+#if YARVO_TEST_RECYCLES_FRAME_MEMORY
 namespace
 {
     constexpr std::size_t frameSize = sizeof(YarvoQt::Frame3D);
@@ -73,6 +86,7 @@ void operator delete(void *memory, std::size_t size) noexcept
 {
     release(memory, size);
 }
+#endif
 
 namespace
 {
