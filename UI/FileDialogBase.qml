@@ -3,7 +3,9 @@ import QtQuick.Dialogs 1.3
 
 // Non-modal, starts in the home folder, and reopens with the name filter the user picked last.
 // A frame dialog names the view whose frame it acts on: that frame is taken when the dialog
-// opens, so a capture or an open meanwhile cannot change what gets saved.
+// opens, so a capture or an open meanwhile cannot change what gets saved. Open it with open():
+// the frame is taken before the dialog shows, since the shown dialog keeps the name filters it
+// had then, and a frame dialog's filters come from its frame.
 FileDialog {
     id: dialog
 
@@ -24,6 +26,14 @@ FileDialog {
                                  : "There is no frame to save.");
     }
 
+    function open() {
+        if (!visible) {
+            frame = frameView ? frameView.currentFrame : null;
+            frameWasBound = frame !== null;
+        }
+        visible = true;
+    }
+
     modality: Qt.NonModal
     folder: shortcuts.home
 
@@ -34,8 +44,6 @@ FileDialog {
     onVisibleChanged: {
         if (!visible)
             return;
-        frame = frameView ? frameView.currentFrame : null;
-        frameWasBound = frame !== null;
         if (userSelectedNameFilter !== "")
             selectNameFilter(userSelectedNameFilter);
     }

@@ -48,7 +48,8 @@ Rectangle {
         ScalingAwareCameraImage {
             id: depthImage
             objectName: "depthImage"
-            visible: root.viewState === "depth" && root.frameView !== null && root.frameView.hasPointsInsideZRange
+            visible: root.viewState === "depth" && root.frameView !== null && root.frameView.validZRange
+                     && root.frameView.hasPointsInsideZRange
             frameView: root.frameView
             type: CameraImage.Depth
             itemScale: moveAndZoom.itemScale

@@ -29,14 +29,12 @@ namespace YarvoQt
             void synchronize(QQuickFramebufferObject *) override
             {
                 FrameViewBase *view = m_item.frameView();
-                const FrameBase *frame = view != nullptr ? view->currentFrame() : nullptr;
                 if(const auto *view3D = qobject_cast<const FrameView3D *>(view))
                 {
                     m_zRange = view3D->zRange();
                 }
-                if(frame != m_lastFrame)
+                if(m_frameChanges.takeChange(m_item))
                 {
-                    m_lastFrame = frame;
                     m_textures = {};
                     try
                     {
@@ -98,8 +96,7 @@ namespace YarvoQt
 
             const CameraImageItem &m_item;
             QQuickWindow *m_window = nullptr;
-            // Identity only: compared, never read through.
-            const FrameBase *m_lastFrame = nullptr;
+            FrameViewItem::FrameChangeTracker m_frameChanges;
             FrameTextures m_textures;
             CameraImageItem::Type m_type = CameraImageItem::Color;
             Yarvo::RenderGL::ImageRenderer m_imageRenderer;

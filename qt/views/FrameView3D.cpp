@@ -112,11 +112,20 @@ namespace YarvoQt
         }
         using Box = Yarvo::Settings::RegionOfInterest::Box;
         const Yarvo::Settings settings = m_currentFrame->apiSettings();
-        const auto extents = settings.get<Box::Extents>().value();
-        return Yarvo::RenderGL::roiBoxLineVertices({ settings.get<Box::PointO>().value(),
-                                                     settings.get<Box::PointA>().value(),
-                                                     settings.get<Box::PointB>().value(),
-                                                     { extents.min(), extents.max() } });
+        const auto &pointO = settings.get<Box::PointO>();
+        const auto &pointA = settings.get<Box::PointA>();
+        const auto &pointB = settings.get<Box::PointB>();
+        const auto &extents = settings.get<Box::Extents>();
+        // The camera fills unset box values with its own defaults, which the frame does not
+        // record: with any of them unset there is no box known to draw.
+        if(!pointO.hasValue() || !pointA.hasValue() || !pointB.hasValue() || !extents.hasValue())
+        {
+            return {};
+        }
+        return Yarvo::RenderGL::roiBoxLineVertices({ pointO.value(),
+                                                     pointA.value(),
+                                                     pointB.value(),
+                                                     { extents.value().min(), extents.value().max() } });
     }
 
     void FrameView3D::updateZRange()

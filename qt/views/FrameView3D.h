@@ -45,8 +45,9 @@ namespace YarvoQt
         /// Whether the current frame's settings have the region-of-interest box on.
         bool roiProvided() const;
 
-        /// The box's 12 edges while it is provided and shown over a frame with points; else empty.
-        /// Throws std::runtime_error for a degenerate box. Render thread, GUI thread blocked.
+        /// The box's 12 edges while it is provided, complete and shown over a frame with points;
+        /// else empty. Throws std::runtime_error for a degenerate box. Render thread, GUI thread
+        /// blocked.
         Yarvo::RenderGL::PointCloudRenderer::LineSegments roiBoxLines() const;
 
     signals:

@@ -32,10 +32,10 @@ namespace YarvoQt
         if(frameView != nullptr)
         {
             m_frameConnection.emplace(
-                connect(frameView, &FrameViewBase::currentFrameChanged, this, [this] { onCurrentFrameChanged(); }));
+                connect(frameView, &FrameViewBase::currentFrameChanged, this, &FrameViewItem::frameMayHaveChanged));
         }
         emit frameViewChanged();
-        onCurrentFrameChanged();
+        frameMayHaveChanged();
 
         if(auto *view3D = qobject_cast<FrameView3D *>(frameView))
         {
@@ -49,5 +49,21 @@ namespace YarvoQt
             m_roiConnection.reset();
         }
         update();
+    }
+
+    void FrameViewItem::frameMayHaveChanged()
+    {
+        ++m_frameCount;
+        onCurrentFrameChanged();
+    }
+
+    bool FrameViewItem::FrameChangeTracker::takeChange(const FrameViewItem &item)
+    {
+        if(item.m_frameCount == m_seenFrameCount)
+        {
+            return false;
+        }
+        m_seenFrameCount = item.m_frameCount;
+        return true;
     }
 } // namespace YarvoQt

@@ -4,6 +4,7 @@
 
 #include <QQuickFramebufferObject>
 
+#include <cstdint>
 #include <optional>
 
 namespace YarvoQt
@@ -26,6 +27,19 @@ namespace YarvoQt
         /// A null view is taken as a view without a frame.
         void setFrameView(FrameViewBase *frameView);
 
+        /// Held by a renderer: tells, in its synchronisation, whether the item was given another
+        /// frame (or view) since the renderer last asked. A frame's address cannot tell: frames are
+        /// freed and made again, and a new frame can have the address of one drawn earlier.
+        class FrameChangeTracker
+        {
+        public:
+            /// Render thread, while the GUI thread is blocked.
+            bool takeChange(const FrameViewItem &item);
+
+        private:
+            std::uint64_t m_seenFrameCount = 0;
+        };
+
     signals:
         void frameViewChanged();
         void frameViewZRangeChanged();
@@ -36,7 +50,11 @@ namespace YarvoQt
         virtual void onCurrentFrameChanged() = 0;
 
     private:
+        void frameMayHaveChanged();
+
         FrameViewBase *m_frameView = nullptr;
+        // Frames (and views) given to the item; never reused, unlike a frame's address.
+        std::uint64_t m_frameCount = 0;
         std::optional<ScopedConnection> m_frameConnection;
         std::optional<ScopedConnection> m_zRangeConnection;
         std::optional<ScopedConnection> m_roiConnection;

@@ -100,10 +100,8 @@ namespace YarvoQt
             void copyState()
             {
                 FrameView3D &view = m_item.frameView3D();
-                const FrameBase *frame = view.currentFrame();
-                if(frame != m_lastFrame)
+                if(m_frameChanges.takeChange(m_item))
                 {
-                    m_lastFrame = frame;
                     m_textures = nullptr;
                     m_textures = std::get<0>(view.textures());
                 }
@@ -157,8 +155,7 @@ namespace YarvoQt
             }
 
             const PointCloudRendererItem &m_item;
-            // Identity only: compared, never read through.
-            const FrameBase *m_lastFrame = nullptr;
+            FrameViewItem::FrameChangeTracker m_frameChanges;
             std::shared_ptr<Yarvo::RenderGL::PointCloudTextures> m_textures;
             QQuickWindow *m_window = nullptr;
             Yarvo::RenderGL::ViewCamera m_viewCamera;

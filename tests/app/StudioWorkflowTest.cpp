@@ -10,6 +10,7 @@
 #include <YarvoSim/Firmware.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -874,6 +875,47 @@ namespace
         ASSERT_TRUE(opened->hasSettings());
         EXPECT_TRUE(sameSettings(opened->apiSettings(), capturedSettings));
         EXPECT_GT(drawnShare(YarvoTest::grabStudio(), find("pointCloudRenderer")), 0.1);
+    }
+
+    /// The file types the shown file dialog offers in its list.
+    QStringList offeredFileTypes(QFileDialog &dialog)
+    {
+        QStringList types;
+        if(auto *list = dialog.findChild<QComboBox *>("fileTypeCombo"))
+        {
+            for(int index = 0; index < list->count(); ++index)
+            {
+                types << list->itemText(index);
+            }
+        }
+        return types;
+    }
+
+    TEST_F(StudioWorkflow, TheFirstExportAndColourImageDialogsOfferTheFrameFormats)
+    {
+        ASSERT_NO_FATAL_FAILURE(switchToManual());
+        ASSERT_NO_FATAL_FAILURE(captureWithF5());
+        YarvoQt::Frame3D *frame = yarvoObject()->frameView3D()->currentFrame3D();
+        ASSERT_NE(frame, nullptr);
+        struct Case
+        {
+            const char *menuItem;
+            QStringList formats;
+            int count;
+        };
+        for(const Case &c : { Case{ "menuExport", frame->exportFrameNameFilters(), 4 },
+                              Case{ "menuSaveColorImage", frame->saveColorImageNameFilters(), 6 } })
+        {
+            ASSERT_EQ(c.formats.size(), c.count) << c.menuItem;
+            ASSERT_TRUE(chooseMenuItem(0, c.menuItem));
+            auto *dialog = waitForTopLevel<QFileDialog>();
+            ASSERT_NE(dialog, nullptr) << c.menuItem;
+            dialog->grab().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-%1-dialog.png").arg(c.menuItem));
+            EXPECT_EQ(offeredFileTypes(*dialog).join(" | ").toStdString(), c.formats.join(" | ").toStdString());
+            EXPECT_EQ(dialog->selectedNameFilter().toStdString(), c.formats.front().toStdString()) << c.menuItem;
+            dialog->reject();
+            ASSERT_TRUE(QTest::qWaitFor([] { return visibleTopLevel<QFileDialog>() == nullptr; }, uiTimeoutMs));
+        }
     }
 
     TEST_F(StudioWorkflow, FirmwareUpdateShowsItsProgressAndEndsConnected)

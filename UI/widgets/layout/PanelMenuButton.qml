@@ -14,7 +14,11 @@ Button {
     rightPadding: Style.panelMenuBarVerticalPadding
     topPadding: 0
     bottomPadding: 0
-    font: Style.fontSmall
+    // The small font, with the titles drawn as written: the Material style would draw a button's
+    // text in capitals, too wide for the bar's fixed widths.
+    font.pixelSize: Style.fontSmall.pixelSize
+    font.bold: Style.fontSmall.bold
+    font.capitalization: Font.MixedCase
 
     contentItem: Item {
         implicitWidth: control.arrowEnabled ? withArrow.implicitWidth : plain.implicitWidth

@@ -2,6 +2,9 @@
 // without any input, grabbed to PNG files in the build folder and checked for what they show.
 #include "app/Studio.h"
 #include "qt/application/Application.h"
+#include "qt/settings/BoolValue.h"
+#include "qt/settings/DecimalValue.h"
+#include "qt/views/DepthViewSettings.h"
 #include "qt/views/FrameView3D.h"
 #include "qt/views/PointCloudRendererItem.h"
 #include "tests/support/StudioWindow.h"
@@ -13,19 +16,23 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
     Studio *studio = nullptr;
     const QString sampleFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-sample.ydf");
+    const QString incompleteBoxFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-incomplete-box.ydf");
 
-    // A frame of the simulated scene with the region-of-interest box around the floor.
-    void captureSampleFrame()
+    // Frames of the simulated scene with the region-of-interest box around the floor: the sample
+    // with the whole box, and one whose box leaves its origin to the camera's default.
+    void captureSampleFrames()
     {
         qputenv("YARVO_SIM_WORLD", YARVO_TEST_WORLD);
         const Yarvo::Application application{ Yarvo::Version::sdkVersion() };
@@ -35,10 +42,11 @@ namespace
         Yarvo::Settings settings;
         settings.get<Yarvo::Settings::Acquisitions>().emplaceBack(Yarvo::Settings::Acquisition{});
         settings.get<Box::Enabled>() = Box::Enabled{ true };
-        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -250.F, 1150.F } };
         settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ 300.F, -250.F, 1150.F } };
         settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ -300.F, 250.F, 1150.F } };
         settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -500.0, 100.0 } };
+        camera.capture(settings).save(incompleteBoxFile.toStdString());
+        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -250.F, 1150.F } };
         camera.capture(settings).save(sampleFile.toStdString());
         qputenv("YARVO_SIM_WORLD", "empty");
     }
@@ -146,6 +154,14 @@ namespace
         {
             item("frameViewModeSelector")->setProperty("state", QString::fromLatin1(state));
         }
+
+        static ::testing::AssertionResult openFrameFile(const QString &path)
+        {
+            QSignalSpy frames{ &view(), &YarvoQt::FrameViewBase::currentFrameChanged };
+            studio->openFile(QUrl::fromLocalFile(path));
+            return frames.wait(20000) ? ::testing::AssertionSuccess()
+                                      : ::testing::AssertionFailure() << qPrintable(path) << " was not shown";
+        }
     };
 
     TEST_F(FrameViewsScreenshots, PointCloudShowsWithoutInputInEveryMode)
@@ -223,6 +239,20 @@ namespace
         EXPECT_LT(withoutBox, 0.0002);
     }
 
+    TEST_F(FrameViewsScreenshots, FrameWithAnIncompleteBoxIsDrawnWithoutTheBox)
+    {
+        setState("pointCloud");
+        QSignalSpy errors{ pointCloud(), &YarvoQt::PointCloudRendererItem::error };
+        ASSERT_TRUE(openFrameFile(incompleteBoxFile));
+        EXPECT_TRUE(view().roiProvided());
+        pointCloud()->resetView();
+        const QImage image = grab(pointCloud(), "incomplete-box");
+        ASSERT_TRUE(errors.isEmpty()) << errors.front().front().toString().toStdString();
+        EXPECT_GT(fractionOf(image, [](QRgb p) { return !isBackground(p, 7); }), 0.25);
+        EXPECT_LT(fractionOf(image, isBoxColour), 0.0002);
+        ASSERT_TRUE(openFrameFile(sampleFile));
+    }
+
     TEST_F(FrameViewsScreenshots, ImageTabsShowTheirImagesAndColourBars)
     {
         struct Case
@@ -256,6 +286,70 @@ namespace
         }
         setState("pointCloud");
     }
+
+    TEST_F(FrameViewsScreenshots, FixedRangeWithEqualBoundsShowsOnlyTheInvalidRangeMessage)
+    {
+        YarvoQt::DepthViewSettings &depth = view().depthViewSettingsObject();
+        setState("depth");
+        depth.fixedZRangeEnabled().setValue(true);
+        depth.zMin().setValue(900.0);
+        depth.zMax().setValue(900.0);
+        ASSERT_FALSE(view().validZRange());
+        ASSERT_TRUE(view().hasPointsInsideZRange()) << "900 lies among the frame's points";
+        const QImage image = grab(frame3DView(), "depth-invalid-range");
+        EXPECT_FALSE(item("depthImage")->isVisible());
+        EXPECT_FALSE(item("depthColorBar")->isVisible());
+        EXPECT_EQ(item("centerMessage")->property("text").toString(),
+                  "The specified Z-Range is invalid! Maximum must be greater than Minimum.");
+        // Under the message only the background: no black rectangle of an empty depth image.
+        const QRect centre{ image.width() / 4, image.height() / 2 + 20, image.width() / 2, image.height() / 8 };
+        EXPECT_GT(fractionOf(image.copy(centre), [](QRgb p) { return isBackground(p, 22); }), 0.95);
+        depth.fixedZRangeEnabled().setValue(false);
+        setState("pointCloud");
+    }
+
+    /// The text items under root that are shown.
+    void collectShownTexts(QQuickItem *root, std::vector<QQuickItem *> &texts)
+    {
+        for(QQuickItem *child : root->childItems())
+        {
+            if(!child->isVisible())
+            {
+                continue;
+            }
+            if(child->inherits("QQuickText"))
+            {
+                texts.push_back(child);
+            }
+            collectShownTexts(child, texts);
+        }
+    }
+
+    TEST_F(FrameViewsScreenshots, MenuTitlesReadInFullAsWritten)
+    {
+        QWindow *window = YarvoTest::studioWindow();
+        const QRect geometry = window->geometry();
+        window->setGeometry(0, 0, 1000, 600);
+        QTRY_COMPARE(window->width(), 1000);
+        setState("pointCloud");
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::DepthJet); // shows the z-range button
+        grab(item("frame3DMenuBar"), "menu-titles");
+        for(const char *name : { "viewMenu", "meshMenu", "colorMenu", "pointSizeMenu", "zRangeButton" })
+        {
+            QQuickItem *menu = item(name);
+            ASSERT_NE(menu, nullptr) << name;
+            std::vector<QQuickItem *> texts;
+            collectShownTexts(menu, texts);
+            ASSERT_EQ(texts.size(), 1U) << name;
+            const QQuickItem &title = *texts.front();
+            EXPECT_FALSE(title.property("truncated").toBool()) << name;
+            EXPECT_EQ(title.property("font").value<QFont>().capitalization(), QFont::MixedCase) << name;
+        }
+        EXPECT_EQ(item("meshMenu")->property("title").toString(), "Mode: Points");
+        EXPECT_EQ(item("zRangeButton")->property("text").toString(), "Z Range: Automatic");
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::Colors);
+        window->setGeometry(geometry);
+    }
 } // namespace
 
 int main(int argc, char **argv)
@@ -266,7 +360,7 @@ int main(int argc, char **argv)
         return RUN_ALL_TESTS();
     }
     qputenv("YS_SCALE_FACTOR", "1");
-    captureSampleFrame();
+    captureSampleFrames();
     Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
     studio = &application;
     return RUN_ALL_TESTS();

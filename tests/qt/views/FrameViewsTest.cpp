@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace
 {
     using namespace YarvoQt;
@@ -171,6 +175,28 @@ namespace
 
         view.setCurrentFrame(frame3D(YarvoTest::flatPointCloud(4, 2, YarvoTest::nan), withBox(true)));
         EXPECT_TRUE(view.roiBoxLines().empty());
+    }
+
+    // The camera accepts a box with values left unset and fills in its own: the frame's settings
+    // then say the box is on without saying where it is.
+    TEST_F(FrameViews, IncompleteBoxDrawsNoLines)
+    {
+        const std::vector<std::pair<const char *, std::function<void(Yarvo::Settings &)>>> unset{
+            { "PointO", [](Yarvo::Settings &s) { s.get<Box::PointO>() = Box::PointO{}; } },
+            { "PointA", [](Yarvo::Settings &s) { s.get<Box::PointA>() = Box::PointA{}; } },
+            { "PointB", [](Yarvo::Settings &s) { s.get<Box::PointB>() = Box::PointB{}; } },
+            { "Extents", [](Yarvo::Settings &s) { s.get<Box::Extents>() = Box::Extents{}; } },
+        };
+        for(const auto &[name, clear] : unset)
+        {
+            Yarvo::Settings settings = withBox(true);
+            clear(settings);
+            view.setCurrentFrame(frame3D(sloped(), settings));
+            EXPECT_TRUE(view.roiProvided()) << name;
+            std::optional<Yarvo::RenderGL::PointCloudRenderer::LineSegments> lines;
+            EXPECT_NO_THROW(lines = view.roiBoxLines()) << name;
+            EXPECT_TRUE(lines && lines->empty()) << name;
+        }
     }
 
     TEST_F(FrameViews, TextureCacheIsWeakAndKeyedBySize)
