@@ -48,34 +48,67 @@ namespace Yarvo::RenderGL
         /// the values.
         float selectRank(std::vector<float> &values, std::size_t rank, AxisLimits range)
         {
+            using Ints = std::int32_t __attribute__((vector_size(16)));
             constexpr int binCount = 1024;
             float scale = float(binCount) / (range.high - range.low);
             if(!(scale > 0.F) || !std::isfinite(scale))
             {
                 scale = 0.F; // one bin holds everything
             }
-            // From 0 to about binCount: an int conversion, the quickest there is.
-            const auto binOf = [low = range.low, scale](float value) {
-                return std::size_t(std::min(binCount - 1, static_cast<int>((value - low) * scale)));
+            // Four values at a time. Infinite limits give 0 times infinity, NaN, which converts to
+            // the lowest int: bin 0 (as is everything when there is one bin).
+            const auto binsOf = [low = Lanes::splat(range.low), scale = Lanes::splat(scale)](const float *four) {
+                Lanes::Floats values;
+                std::memcpy(&values, four, sizeof values);
+                const Ints bins = __builtin_convertvector((values - low) * scale, Ints);
+                const Ints firstBin{};
+                const Ints lastBin = firstBin + (binCount - 1);
+                return bins < firstBin ? firstBin : bins > lastBin ? lastBin : bins;
             };
+            const auto binOf = [&binsOf](float value) {
+                const float four[4] = { value, value, value, value };
+                return binsOf(four)[0];
+            };
+            const std::size_t fullFours = values.size() / 4 * 4;
+
             std::array<std::size_t, binCount> counts{};
-            for(const float value : values)
+            for(std::size_t i = 0; i < fullFours; i += 4)
             {
-                ++counts[binOf(value)];
+                const Ints bins = binsOf(&values[i]);
+                for(int lane = 0; lane < 4; ++lane)
+                {
+                    ++counts[std::size_t(bins[lane])];
+                }
             }
-            std::size_t bin = 0;
-            for(; rank >= counts[bin]; ++bin)
+            for(std::size_t i = fullFours; i < values.size(); ++i)
             {
-                rank -= counts[bin];
+                ++counts[std::size_t(binOf(values[i]))];
             }
+            int bin = 0;
+            for(; rank >= counts[std::size_t(bin)]; ++bin)
+            {
+                rank -= counts[std::size_t(bin)];
+            }
+
             // The bin's values to the front, without a branch per value.
-            auto binEnd = values.begin();
-            for(const float value : values)
-            {
+            float *binEnd = values.data();
+            const auto moveIf = [&binEnd](bool inBin, float value) {
                 *binEnd = value;
-                binEnd += binOf(value) == bin ? 1 : 0;
+                binEnd += inBin ? 1 : 0;
+            };
+            for(std::size_t i = 0; i < fullFours; i += 4)
+            {
+                const Ints inBin = binsOf(&values[i]) == bin;
+                for(std::size_t lane = 0; lane < 4; ++lane)
+                {
+                    moveIf(inBin[lane] != 0, values[i + lane]);
+                }
             }
-            std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(rank), binEnd);
+            for(std::size_t i = fullFours; i < values.size(); ++i)
+            {
+                moveIf(binOf(values[i]) == bin, values[i]);
+            }
+            std::nth_element(values.data(), values.data() + rank, binEnd);
             return values[rank];
         }
 
@@ -260,15 +293,7 @@ namespace Yarvo::RenderGL
             LaneCounter zCounter{ { &bands[zAxis], &bands[zAxis], &bands[zAxis], &bands[zAxis] } };
             // Without the lateral axes its counts stay 0.
             LaneCounter xyCounter{ { &bands[xAxis], &bands[yAxis], &bands[xAxis], &bands[yAxis] } };
-            const PointXYZW *data = points.data();
-            const std::size_t fullGroups = points.size() / 4;
-            // The last points, filled up with pixels without a point, which are never inside.
-            PointXYZW last[4] = { { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F },
-                                  { nan, nan, nan, 0.F } };
-            std::copy(data + 4 * fullGroups, data + points.size(), last);
-            for(std::size_t group = 0; group <= fullGroups; ++group)
-            {
-                const PointXYZW *four = group < fullGroups ? data + 4 * group : last;
+            const auto take = [&](const PointXYZW *four) {
                 Lanes::Masks inBand = zCounter.count(Lanes::gather<&PointXYZW::z>(four));
                 if constexpr(Lateral)
                 {
@@ -286,7 +311,18 @@ namespace Yarvo::RenderGL
                         bands[zAxis].keep(four[i]);
                     }
                 }
+            };
+            const PointXYZW *data = points.data();
+            const std::size_t fullGroups = points.size() / 4;
+            for(std::size_t group = 0; group < fullGroups; ++group)
+            {
+                take(data + 4 * group);
             }
+            // The last points, filled up with pixels without a point, which are never inside.
+            PointXYZW last[4] = { { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F },
+                                  { nan, nan, nan, 0.F } };
+            std::copy(data + 4 * fullGroups, data + points.size(), last);
+            take(last);
             zCounter.settle();
             xyCounter.settle();
         }
