@@ -35,6 +35,4 @@ cmake -S "$here" -B "$build_dir" -G Ninja "${cmake_args[@]}"
 cmake --build "$build_dir" -j"$(nproc)"
 start_xvfb_if_needed
 export QT_QPA_PLATFORM=xcb
-# Window tests on the software renderer are sensitive to a loaded machine: a failure is run once
-# more before it counts, and ctest's output names every test that needed it.
-ctest --test-dir "$build_dir" --output-on-failure --timeout 600 --repeat until-pass:2 -j"$(nproc)" "${ctest_args[@]}"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j"$(nproc)" "${ctest_args[@]}"
