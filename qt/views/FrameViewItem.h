@@ -8,6 +8,7 @@
 
 namespace YarvoQt
 {
+    class FrameBase;
     class FrameViewBase;
 
     /// A Qt Quick item that draws the current frame of a frame view through a renderer on the
@@ -25,6 +26,11 @@ namespace YarvoQt
         FrameViewBase *frameView() const;
         /// A null view is taken as a view without a frame.
         void setFrameView(FrameViewBase *frameView);
+
+        /// The view's current frame, or null while there is none or it is larger than the driver's
+        /// textures allow (the frame is still kept and can be saved). Read by renderers only while
+        /// the GUI thread is blocked.
+        FrameBase *shownFrame() const;
 
     signals:
         void frameViewChanged();
