@@ -34,8 +34,8 @@ for arg in "$@"; do
   case "$arg" in
     --sanitize=*) s="${arg#--sanitize=}"; build_dir="$here/build-${s//,/-}"; cmake_args+=("-DYARVO_SANITIZE=$s")
       # Qt and GLib are not instrumented and lock with means the sanitizer cannot see: check only
-      # the accesses of instrumented code.
-      [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}"
+      # the accesses of instrumented code, less the one pattern that scripts/tsan.supp explains.
+      [[ "$s" == *thread* ]] && export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$here/scripts/tsan.supp ${TSAN_OPTIONS:-}"
       if [[ "$s" == *address* ]]; then use_leak_suppressions; keep_gl_driver_loaded; fi ;;
     # The fuzz build has AddressSanitizer everywhere: listing the other tests' cases runs them too.
     --fuzz) build_dir="$here/build-fuzz"; cmake_args+=(-DYARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); ctest_args+=(-R '^fuzz_.*_short_run$'); use_leak_suppressions ;;
