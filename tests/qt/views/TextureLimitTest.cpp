@@ -22,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
     constexpr int timeoutMs = 60000; // the machine running the suite may be loaded
