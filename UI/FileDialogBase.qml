@@ -1,7 +1,7 @@
 import QtQuick 2.11
 import QtQuick.Dialogs 1.3
 
-// Non-modal, starts in the home folder, and reopens with the name filter the user picked last.
+// Non-modal, opens in the home folder, and reopens with the name filter the user picked last.
 // A frame dialog names the view whose frame it acts on: that frame is taken when the dialog
 // opens, so a capture or an open meanwhile cannot change what gets saved. Open it with open():
 // the frame is taken before the dialog shows, since the shown dialog keeps the name filters it
@@ -44,6 +44,9 @@ FileDialog {
     onVisibleChanged: {
         if (!visible)
             return;
+        // The widget dialog is made at the first opening and takes no folder set before it existed,
+        // so the home folder is given again once it is shown.
+        folder = shortcuts.home;
         if (userSelectedNameFilter !== "")
             selectNameFilter(userSelectedNameFilter);
     }

@@ -24,8 +24,11 @@ function(yarvo_add_gtest)
   if("gui" IN_LIST T_LABELS OR T_OWN_DISPLAY)
     yarvo_use_own_display(${T_NAME})
   endif()
+  # Listing a window test starts its display first; on a loaded machine, and more so in the
+  # sanitizer builds, that takes longer than the default 5 s.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300
     ENVIRONMENT "YARVO_SIM_WORLD=empty;YARVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()

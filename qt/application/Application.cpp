@@ -4,6 +4,7 @@
 #include "qt/application/QmlTypes.h"
 #include "qt/frames/FileSaving.h"
 #include "qt/frames/MakeFrames.h"
+#include "qt/views/TextureLimit.h"
 
 #include "sdk/common/CoreLibraryVersion.h"
 #include "sdk/common/Exception.h"
@@ -230,12 +231,14 @@ namespace YarvoQt
 
     void Application::showFrame2D(ApiWrapperPtr<Frame2D> frame)
     {
+        reportIfTooLargeToShow(frame.get());
         m_frameView2D->setCurrentFrame(std::move(frame));
         setCurrentFrameView(m_frameView2D.get());
     }
 
     void Application::showFrame3D(ApiWrapperPtr<Frame3D> frame)
     {
+        reportIfTooLargeToShow(frame.get());
         m_frameView3D->setCurrentFrame(std::move(frame));
         if(m_resetViewport)
         {
@@ -243,6 +246,21 @@ namespace YarvoQt
             emit requestResetViewportCamera();
         }
         setCurrentFrameView(m_frameView3D.get());
+    }
+
+    void Application::reportIfTooLargeToShow(const FrameBase *frame)
+    {
+        // The views keep such a frame, so it can be saved, and their items leave it undrawn. Live
+        // mode brings one such frame after another: the user is told once, not at every frame.
+        const bool tooLarge = frame != nullptr && !fitsTextureLimit(*frame);
+        const bool live = std::any_of(m_cameras.begin(), m_cameras.end(), [](const ApiWrapperPtr<Camera> &camera) {
+            return camera->liveModeOn();
+        });
+        if(tooLarge && !(live && m_lastFrameTooLarge))
+        {
+            emit error(tooLargeToShowMessage(*frame));
+        }
+        m_lastFrameTooLarge = tooLarge;
     }
 
     void Application::onCamerasUpdated()

@@ -107,6 +107,8 @@ namespace YarvoQt
         void updateCamerasYmlNote(const Yarvo::Detail::CamerasYmlInfo &info);
         void addCamera(const ApiCameraWithMeta &camera);
         void removeCamera(Camera *camera);
+        /// Tells the user when a new frame is too large to draw.
+        void reportIfTooLargeToShow(const FrameBase *frame);
 
         std::unique_ptr<CamerasScannerThread> m_scanner;
         std::optional<ApiCameraWithMeta> m_fileCamera;
@@ -120,6 +122,7 @@ namespace YarvoQt
         bool m_scanningForCameras = false;
         bool m_hasScannedForCamerasAtLeastOnce = false;
         bool m_resetViewport = true;
+        bool m_lastFrameTooLarge = false;
         QString m_fileCameraPath;
         std::optional<QString> m_camerasYmlNote;
     };

@@ -29,6 +29,7 @@ namespace YarvoQt
             void synchronize(QQuickFramebufferObject *) override
             {
                 FrameViewBase *view = m_item.frameView();
+                const FrameBase *frame = m_item.shownFrame();
                 if(const auto *view3D = qobject_cast<const FrameView3D *>(view))
                 {
                     m_zRange = view3D->zRange();
@@ -38,7 +39,7 @@ namespace YarvoQt
                     m_textures = {};
                     try
                     {
-                        if(view != nullptr)
+                        if(frame != nullptr)
                         {
                             m_textures = view->textures();
                         }
@@ -139,9 +140,7 @@ namespace YarvoQt
 
     void CameraImageItem::onCurrentFrameChanged()
     {
-        const FrameViewBase *view = frameView();
-        const FrameBase *frame = view != nullptr ? view->currentFrame() : nullptr;
-        if(frame != nullptr)
+        if(const FrameBase *frame = shownFrame())
         {
             setImplicitSize(frame->width(), frame->height());
         }

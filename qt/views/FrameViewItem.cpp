@@ -2,6 +2,7 @@
 
 #include "qt/views/FrameView3D.h"
 #include "qt/views/FrameViewBase.h"
+#include "qt/views/TextureLimit.h"
 
 namespace YarvoQt
 {
@@ -19,6 +20,12 @@ namespace YarvoQt
     FrameViewBase *FrameViewItem::frameView() const
     {
         return m_frameView;
+    }
+
+    FrameBase *FrameViewItem::shownFrame() const
+    {
+        FrameBase *frame = m_frameView != nullptr ? m_frameView->currentFrame() : nullptr;
+        return frame != nullptr && fitsTextureLimit(*frame) ? frame : nullptr;
     }
 
     void FrameViewItem::setFrameView(FrameViewBase *frameView)

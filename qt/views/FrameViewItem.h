@@ -9,6 +9,7 @@
 
 namespace YarvoQt
 {
+    class FrameBase;
     class FrameViewBase;
 
     /// A Qt Quick item that draws the current frame of a frame view through a renderer on the
@@ -26,6 +27,11 @@ namespace YarvoQt
         FrameViewBase *frameView() const;
         /// A null view is taken as a view without a frame.
         void setFrameView(FrameViewBase *frameView);
+
+        /// The view's current frame, or null while there is none or it is larger than the driver's
+        /// textures allow (the frame is still kept and can be saved). Read by renderers only while
+        /// the GUI thread is blocked.
+        FrameBase *shownFrame() const;
 
         /// Held by a renderer: tells, in its synchronisation, whether the item was given another
         /// frame (or view) since the renderer last asked. A frame's address cannot tell: frames are

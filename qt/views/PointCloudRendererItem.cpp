@@ -100,10 +100,14 @@ namespace YarvoQt
             void copyState()
             {
                 FrameView3D &view = m_item.frameView3D();
+                const FrameBase *frame = m_item.shownFrame();
                 if(m_frameChanges.takeChange(m_item))
                 {
                     m_textures = nullptr;
-                    m_textures = std::get<0>(view.textures());
+                    if(frame != nullptr)
+                    {
+                        m_textures = std::get<0>(view.textures());
+                    }
                 }
                 m_clearColor = m_item.backgroundColor();
                 m_colorMode = m_item.colorMode();

@@ -918,6 +918,60 @@ namespace
         }
     }
 
+    /// Opens the file dialog of the menu item, past the notice about disabled acquisitions.
+    QFileDialog *openFileDialog(const char *menuItem)
+    {
+        if(!chooseMenuItem(0, menuItem))
+        {
+            return nullptr;
+        }
+        return QTest::qWaitFor(
+                   [] {
+                       acceptNoticeIfShown();
+                       return visibleTopLevel<QFileDialog>() != nullptr;
+                   },
+                   uiTimeoutMs)
+                   ? visibleTopLevel<QFileDialog>()
+                   : nullptr;
+    }
+
+    ::testing::AssertionResult closeFileDialog(QFileDialog &dialog)
+    {
+        dialog.reject();
+        return QTest::qWaitFor([] { return visibleTopLevel<QFileDialog>() == nullptr; }, uiTimeoutMs)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "the file dialog stayed open";
+    }
+
+    // The test main gives the program a home folder of its own, apart from the folder it runs in.
+    TEST_F(StudioWorkflow, EveryFileDialogOpensInTheHomeFolder)
+    {
+        ASSERT_NE(QDir::home(), QDir::current());
+        ASSERT_NO_FATAL_FAILURE(switchToManual());
+        ASSERT_NO_FATAL_FAILURE(captureWithF5());
+        for(const char *menuItem : { "menuOpen", "menuSave", "menuExport", "menuSaveColorImage", "menuImportCaptureSettings",
+                                     "menuExport3DCaptureSettings" })
+        {
+            QFileDialog *dialog = openFileDialog(menuItem);
+            ASSERT_NE(dialog, nullptr) << menuItem;
+            dialog->grab().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-%1-folder.png").arg(menuItem));
+            EXPECT_EQ(dialog->directory().absolutePath().toStdString(), QDir::homePath().toStdString()) << menuItem;
+            ASSERT_TRUE(closeFileDialog(*dialog)) << menuItem;
+        }
+
+        // Opened again after the user went elsewhere, it starts in the home folder as before.
+        const QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        QFileDialog *dialog = openFileDialog("menuExport");
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(elsewhere.path());
+        ASSERT_TRUE(closeFileDialog(*dialog));
+        dialog = openFileDialog("menuExport");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), QDir::homePath().toStdString());
+        ASSERT_TRUE(closeFileDialog(*dialog));
+    }
+
     TEST_F(StudioWorkflow, FirmwareUpdateShowsItsProgressAndEndsConnected)
     {
         // Stages long enough to be seen on a loaded machine.

@@ -68,6 +68,10 @@ int main(int argc, char **argv)
     {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     }
+    // A home folder of the test's own: the program's file dialogs open there, and nothing the
+    // program keeps per user lands in the tester's home.
+    const QTemporaryDir homeDir;
+    qputenv("HOME", QFile::encodeName(homeDir.path()));
     qputenv("YS_SCALE_FACTOR", "1");
     YarvoTest::CapturedQtMessages messages;
     capturedMessages = &messages;
