@@ -6,26 +6,26 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <tuple>
 #include <vector>
 
-// Selecting the median of millions of values directly costs a partial sort of a copy of them. Here
-// a small sample spread over the cloud places a narrow band of values around each axis' median.
-// A first pass over the points counts the values inside the limits and those below the band, and
-// counts the values inside the band in fine bins; a second pass picks out the few values of the
-// one bin that holds rank n / 2, visiting only the blocks of points where the first pass met that
-// bin, and the median is selected among them. No pass keeps more than a bin's values, so no large
-// buffer is filled (fresh memory costs a page fault per page). Should the sample have misled
-// (rank n / 2 lies outside the band), that axis is done directly, so the result is always the
-// exact element of rank n / 2.
+// Selecting the median of millions of values directly costs a partial sort of a copy of them all.
+// Here a small sample spread over the cloud places a narrow band of values around each axis'
+// median. One pass over the points, for all axes at once, counts the values inside the limits and
+// those below the band, and keeps the few values inside the band; the median is selected among
+// those. Should the sample have misled (rank n / 2 lies outside the band), that axis is done
+// directly, so the result is always the exact element of rank n / 2.
 namespace Yarvo::RenderGL
 {
     namespace
     {
+        constexpr std::size_t xAxis = 0;
+        constexpr std::size_t yAxis = 1;
+        constexpr std::size_t zAxis = 2;
         constexpr std::size_t axisCount = 3;
         constexpr float PointXYZW::*coordinates[axisCount] = { &PointXYZW::x, &PointXYZW::y, &PointXYZW::z };
-        constexpr float infinity = std::numeric_limits<float>::infinity();
+        constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
         // 16384 sampled values, in runs of four neighbouring points (64 bytes, one cache line).
         constexpr std::size_t sampleRuns = 4096;
@@ -33,36 +33,82 @@ namespace Yarvo::RenderGL
         constexpr std::size_t sampleSize = sampleRuns * runLength;
         // The sampled runs lie kilobytes apart, beyond what the hardware fetches ahead by itself.
         constexpr std::size_t fetchAheadRuns = 8;
-        // Below this many points the direct way is as quick.
+        // Below this many points a sample saves little: the band is the whole of the limits.
         constexpr std::size_t smallCloud = 8 * sampleSize;
-        // Fine bins inside the band, and coarse ranges of them that the first pass notes per block.
-        constexpr std::size_t binCount = 1024;
-        constexpr std::size_t binsPerRange = 4;
-        static_assert(binCount / binsPerRange <= 256, "a block notes its ranges in bytes");
-        // The passes go through the points in groups of four (one per lane; a lane's 32-bit count
-        // holds any cloud of fewer than 8 billion points) and blocks of 128 groups (8 KiB of
-        // points). The second pass visits only the blocks where the first met the median's bin.
-        constexpr std::size_t groupSize = 4;
-        constexpr std::size_t groupsPerBlock = 128;
-
-        std::size_t groupCount(std::size_t pointCount)
-        {
-            return (pointCount + groupSize - 1) / groupSize;
-        }
-
-        std::size_t blockCount(std::size_t pointCount)
-        {
-            return (groupCount(pointCount) + groupsPerBlock - 1) / groupsPerBlock;
-        }
 
         bool inside(float value, AxisLimits limits)
         {
             return value >= limits.low && value <= limits.high; // NaN fails both
         }
 
-        float selectRank(std::vector<float> &values, std::size_t rank)
+        /// The element of the given rank among values that all lie in [range.low, range.high].
+        /// A partial sort of many values mispredicts a branch at nearly every comparison, so the
+        /// values are first counted into equal bins of the range (bins keep the order of the
+        /// values), and only those of the bin that holds the rank are partially sorted. Overwrites
+        /// the values.
+        float selectRank(std::vector<float> &values, std::size_t rank, AxisLimits range)
         {
-            std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(rank), values.end());
+            using Ints = std::int32_t __attribute__((vector_size(16)));
+            constexpr int binCount = 1024;
+            float scale = float(binCount) / (range.high - range.low);
+            if(!(scale > 0.F) || !std::isfinite(scale))
+            {
+                scale = 0.F; // one bin holds everything
+            }
+            // Four values at a time. Infinite limits give 0 times infinity, NaN, which converts to
+            // the lowest int: bin 0 (as is everything when there is one bin).
+            const auto binsOf = [low = Lanes::splat(range.low), scale = Lanes::splat(scale)](const float *four) {
+                Lanes::Floats values;
+                std::memcpy(&values, four, sizeof values);
+                const Ints bins = __builtin_convertvector((values - low) * scale, Ints);
+                const Ints firstBin{};
+                const Ints lastBin = firstBin + (binCount - 1);
+                return bins < firstBin ? firstBin : bins > lastBin ? lastBin : bins;
+            };
+            const auto binOf = [&binsOf](float value) {
+                const float four[4] = { value, value, value, value };
+                return binsOf(four)[0];
+            };
+            const std::size_t fullFours = values.size() / 4 * 4;
+
+            std::array<std::size_t, binCount> counts{};
+            for(std::size_t i = 0; i < fullFours; i += 4)
+            {
+                const Ints bins = binsOf(&values[i]);
+                for(int lane = 0; lane < 4; ++lane)
+                {
+                    ++counts[std::size_t(bins[lane])];
+                }
+            }
+            for(std::size_t i = fullFours; i < values.size(); ++i)
+            {
+                ++counts[std::size_t(binOf(values[i]))];
+            }
+            int bin = 0;
+            for(; rank >= counts[std::size_t(bin)]; ++bin)
+            {
+                rank -= counts[std::size_t(bin)];
+            }
+
+            // The bin's values to the front, without a branch per value.
+            float *binEnd = values.data();
+            const auto moveIf = [&binEnd](bool inBin, float value) {
+                *binEnd = value;
+                binEnd += inBin ? 1 : 0;
+            };
+            for(std::size_t i = 0; i < fullFours; i += 4)
+            {
+                const Ints inBin = binsOf(&values[i]) == bin;
+                for(std::size_t lane = 0; lane < 4; ++lane)
+                {
+                    moveIf(inBin[lane] != 0, values[i + lane]);
+                }
+            }
+            for(std::size_t i = fullFours; i < values.size(); ++i)
+            {
+                moveIf(binOf(values[i]) == bin, values[i]);
+            }
+            std::nth_element(values.data(), values.data() + rank, binEnd);
             return values[rank];
         }
 
@@ -82,61 +128,56 @@ namespace Yarvo::RenderGL
             {
                 return std::nullopt;
             }
-            return selectRank(values, values.size() / 2);
+            return selectRank(values, values.size() / 2, limits);
         }
 
-        /// Splits [low, high] into equal bins. Never decreasing in the value, so the bins keep the
-        /// order of the values they hold.
-        class Bins
-        {
-        public:
-            Bins() = default;
-
-            Bins(float low, float high)
-                : m_low{ low }
-                , m_scale{ float(binCount) / (high - low) }
-            {
-                if(!(high > low) || !std::isfinite(m_scale))
-                {
-                    m_scale = 0.F; // one bin holds everything
-                }
-            }
-
-            /// For a value inside [low, high].
-            std::size_t operator()(float value) const
-            {
-                return std::min(binCount - 1, static_cast<std::size_t>((value - m_low) * m_scale));
-            }
-
-        private:
-            float m_low = 0.F;
-            float m_scale = 0.F;
-        };
-
-        /// One axis: its limits, the band of values around its median and what the passes learn.
+        /// One axis: its limits, the band of values around its median and what the pass learns.
         struct Band
         {
+            std::size_t axis = 0;
             AxisLimits limits{};
-            float low = 0.F;
-            float high = 0.F;
-            Bins bins;
-            std::vector<std::uint32_t> binCounts;
-            // Per block of points, the lowest and the highest range of bins of its values in the
-            // band (lowest above highest: none).
-            std::vector<std::uint8_t> lowestRange;
-            std::vector<std::uint8_t> highestRange;
+            AxisLimits band{};
             std::uint64_t insideLimits = 0;
             std::uint64_t belowBand = 0;
-            // Set when the median lies in the band: the bin that holds it and its rank there.
-            bool collect = false;
-            std::size_t medianBin = 0;
-            std::size_t rankInBin = 0;
-            std::vector<float> binValues;
-            std::size_t collected = 0;
+            /// The values inside the band, in no order.
+            std::vector<float> *values = nullptr;
+
+            void keep(const PointXYZW &point)
+            {
+                const float value = point.*coordinates[axis];
+                if(inside(value, band))
+                {
+                    values->push_back(value);
+                }
+            }
         };
 
-        /// About four standard deviations of the sample median's rank on each side of it.
-        Band bandFromSample(const Array2D<PointXYZW> &points, std::size_t axis, AxisLimits limits)
+        /// Storage for the values in each axis' band, kept from one call to the next on the same
+        /// thread: fresh memory would cost a page fault per page on every call. Storage that grew
+        /// far beyond a usual band (values with many ties) is given back on the next call.
+        std::vector<float> &bandStorage(std::size_t axis)
+        {
+            constexpr std::size_t keptCapacity = std::size_t{ 1 } << 20;
+            thread_local std::array<std::vector<float>, axisCount> storage;
+            std::vector<float> &values = storage[axis];
+            if(values.capacity() > keptCapacity)
+            {
+                values = std::vector<float>{};
+            }
+            values.clear();
+            return values;
+        }
+
+        /// A band over the whole of the limits.
+        Band bandOver(std::size_t axis, AxisLimits limits)
+        {
+            return { axis, limits, limits, 0, 0, &bandStorage(axis) };
+        }
+
+        /// Narrows the band to about four standard deviations of the sample median's rank on each
+        /// side of it. At the sample's ends the band keeps reaching the limits, so nothing lies
+        /// beyond it there.
+        void narrowBySample(const Array2D<PointXYZW> &points, Band &band)
         {
             const PointXYZW *data = points.data();
             const std::size_t spacing = points.size() / sampleRuns;
@@ -151,19 +192,14 @@ namespace Yarvo::RenderGL
                 }
                 for(std::size_t i = first; i < first + runLength; ++i)
                 {
-                    const float value = data[i].*coordinates[axis];
-                    if(inside(value, limits))
+                    const float value = data[i].*coordinates[band.axis];
+                    if(inside(value, band.limits))
                     {
                         sample.push_back(value);
                     }
                 }
             }
 
-            Band band;
-            band.limits = limits;
-            // At the sample's ends the band reaches the limits, so nothing lies beyond it there.
-            band.low = limits.low;
-            band.high = limits.high;
             const std::size_t middle = sample.size() / 2;
             const auto halfWidth = static_cast<std::size_t>(std::ceil(2. * std::sqrt(double(sample.size()))));
             auto upperPart = sample.begin();
@@ -171,92 +207,64 @@ namespace Yarvo::RenderGL
             {
                 const auto lowRank = sample.begin() + std::ptrdiff_t(middle - halfWidth);
                 std::nth_element(sample.begin(), lowRank, sample.end());
-                band.low = *lowRank;
+                band.band.low = *lowRank;
                 upperPart = lowRank + 1;
             }
             if(middle + halfWidth + 1 < sample.size())
             {
                 const auto highRank = sample.begin() + std::ptrdiff_t(middle + halfWidth);
                 std::nth_element(upperPart, highRank, sample.end());
-                band.high = *highRank;
+                band.band.high = *highRank;
             }
-            band.bins = Bins{ band.low, band.high };
-            band.binCounts.assign(binCount, 0);
-            band.lowestRange.assign(blockCount(points.size()), std::uint8_t{ binCount / binsPerRange - 1 });
-            band.highestRange.assign(blockCount(points.size()), 0);
-            return band;
+            // Room for twice the share of the points the sample puts in the band; more grows it.
+            band.values->reserve(2 * points.size() / sampleSize * (2 * halfWidth + 1));
         }
 
-        /// First pass, one axis. The counts stay in registers, per lane and negated: a comparison
-        /// that holds adds -1.
-        template<std::size_t Axis>
-        class BandCounter
+        /// Counts, lane by lane, the values inside the limits and those below the band of the
+        /// lane's axis. The counts stay in registers, negated: a comparison that holds adds -1 (a
+        /// lane's 32-bit count holds any cloud of fewer than 2 billion points).
+        class LaneCounter
         {
         public:
-            explicit BandCounter(Band &band)
-                : m_band{ &band }
-                , m_low{ Lanes::splat(band.limits.low) }
-                , m_high{ Lanes::splat(band.limits.high) }
-                , m_bandLow{ Lanes::splat(band.low) }
-                , m_bandHigh{ Lanes::splat(band.high) }
-                , m_bins{ band.bins }
-                , m_binCounts{ band.binCounts.data() }
+            explicit LaneCounter(std::array<Band *, 4> lanes)
+                : m_lanes{ lanes }
+                , m_low{ lanes[0]->limits.low, lanes[1]->limits.low, lanes[2]->limits.low, lanes[3]->limits.low }
+                , m_high{ lanes[0]->limits.high, lanes[1]->limits.high, lanes[2]->limits.high, lanes[3]->limits.high }
+                , m_bandLow{ lanes[0]->band.low, lanes[1]->band.low, lanes[2]->band.low, lanes[3]->band.low }
+                , m_bandHigh{ lanes[0]->band.high, lanes[1]->band.high, lanes[2]->band.high, lanes[3]->band.high }
             {}
 
-            /// Every block.
-            bool enter(std::size_t)
+            /// Gives the lanes whose value is in the band.
+            Lanes::Masks count(Lanes::Floats values)
             {
-                return true;
-            }
-
-            /// Four consecutive points, the group of that number.
-            void take(const PointXYZW *points, std::size_t group)
-            {
-                const Lanes::Floats values = Lanes::gather<coordinates[Axis]>(points);
-                // The band lies inside the limits: a value from its low end on is from the limits' low on.
+                // A band lies inside its limits: a value from its low end on is from the limits' low on.
                 const Lanes::Masks fromBandLow = values >= m_bandLow;
                 m_fromLow += values >= m_low;
                 m_fromBandLow += fromBandLow;
                 m_aboveHigh += values > m_high;
-                const Lanes::Masks inBand = fromBandLow & (values <= m_bandHigh);
-                if(Lanes::any(inBand)) // rarely: the band is narrow
+                return fromBandLow & (values <= m_bandHigh);
+            }
+
+            /// Adds the counts to the bands' totals.
+            void settle() const
+            {
+                // Copies: a member indexed by a variable would keep the counts out of registers.
+                const std::array<Band *, 4> lanes = m_lanes;
+                const Lanes::Masks fromLow = m_fromLow;
+                const Lanes::Masks fromBandLow = m_fromBandLow;
+                const Lanes::Masks aboveHigh = m_aboveHigh;
+                for(std::size_t lane = 0; lane < 4; ++lane)
                 {
-                    const std::size_t block = group / groupsPerBlock;
-                    for(int lane = 0; lane < 4; ++lane)
-                    {
-                        if(inBand[lane] != 0)
-                        {
-                            const std::size_t bin = m_bins(values[lane]);
-                            ++m_binCounts[bin];
-                            const auto range = static_cast<std::uint8_t>(bin / binsPerRange);
-                            m_band->lowestRange[block] = std::min(m_band->lowestRange[block], range);
-                            m_band->highestRange[block] = std::max(m_band->highestRange[block], range);
-                        }
-                    }
+                    const auto total = [lane](Lanes::Masks counts) {
+                        return static_cast<std::uint64_t>(-std::int64_t{ counts[lane] });
+                    };
+                    lanes[lane]->insideLimits += total(fromLow) - total(aboveHigh);
+                    lanes[lane]->belowBand += total(fromLow) - total(fromBandLow);
                 }
             }
 
-            /// Adds up the lane counts into the band's totals.
-            void settle()
-            {
-                const auto total = [](Lanes::Masks &counts) {
-                    std::uint64_t sum = 0;
-                    for(int lane = 0; lane < 4; ++lane)
-                    {
-                        sum += static_cast<std::uint64_t>(-std::int64_t{ counts[lane] });
-                    }
-                    counts = Lanes::Masks{};
-                    return sum;
-                };
-                const std::uint64_t fromLow = total(m_fromLow);
-                const std::uint64_t fromBandLow = total(m_fromBandLow);
-                const std::uint64_t aboveHigh = total(m_aboveHigh);
-                m_band->insideLimits += fromLow - aboveHigh;
-                m_band->belowBand += fromLow - fromBandLow;
-            }
-
         private:
-            Band *m_band;
+            std::array<Band *, 4> m_lanes;
             Lanes::Floats m_low;
             Lanes::Floats m_high;
             Lanes::Floats m_bandLow;
@@ -264,174 +272,73 @@ namespace Yarvo::RenderGL
             Lanes::Masks m_fromLow{};
             Lanes::Masks m_fromBandLow{};
             Lanes::Masks m_aboveHigh{};
-            Bins m_bins;
-            std::uint32_t *m_binCounts;
         };
 
-        /// Second pass, one axis: the values of the median's bin.
-        template<std::size_t Axis>
-        class BinCollector
+        /// The x and y of two consecutive points. They lie side by side in memory, 8 bytes that
+        /// load as one double; x and y in alternate lanes are then counted in one go.
+        Lanes::Floats xyOf(const PointXYZW *two)
         {
-        public:
-            explicit BinCollector(Band &band)
-                : m_band{ &band }
-                // An axis without a bin to collect gets an empty band, which no value is in.
-                , m_bandLow{ Lanes::splat(band.collect ? band.low : infinity) }
-                , m_bandHigh{ Lanes::splat(band.collect ? band.high : -infinity) }
-                , m_bins{ band.bins }
-                , m_medianBin{ band.medianBin }
-                , m_next{ band.binValues.data() }
-                , m_end{ band.binValues.data() + band.binValues.size() }
-            {}
+            using Doubles = double __attribute__((vector_size(16)));
+            double first;
+            double second;
+            std::memcpy(&first, &two[0].x, sizeof first);
+            std::memcpy(&second, &two[1].x, sizeof second);
+            return Lanes::Floats(Doubles{ first, second });
+        }
 
-            /// Only the blocks where the first pass met this axis' median bin (or a bin beside it).
-            bool enter(std::size_t block)
-            {
-                const std::size_t range = m_medianBin / binsPerRange;
-                m_inBlock = m_band->collect && m_band->lowestRange[block] <= range && range <= m_band->highestRange[block];
-                return m_inBlock;
-            }
-
-            void take(const PointXYZW *points, std::size_t)
-            {
-                if(!m_inBlock)
+        /// The one pass over the points, four at a time; the lateral axes only when asked for.
+        template<bool Lateral>
+        void scan(const Array2D<PointXYZW> &points, std::array<Band, axisCount> &bands)
+        {
+            LaneCounter zCounter{ { &bands[zAxis], &bands[zAxis], &bands[zAxis], &bands[zAxis] } };
+            // Without the lateral axes its counts stay 0.
+            LaneCounter xyCounter{ { &bands[xAxis], &bands[yAxis], &bands[xAxis], &bands[yAxis] } };
+            const auto take = [&](const PointXYZW *four) {
+                Lanes::Masks inBand = zCounter.count(Lanes::gather<&PointXYZW::z>(four));
+                if constexpr(Lateral)
                 {
-                    return;
+                    inBand |= xyCounter.count(xyOf(four)) | xyCounter.count(xyOf(four + 2));
                 }
-                const Lanes::Floats values = Lanes::gather<coordinates[Axis]>(points);
-                const Lanes::Masks inBand = (values >= m_bandLow) & (values <= m_bandHigh);
-                if(Lanes::any(inBand))
+                if(Lanes::any(inBand)) // rarely: the bands are narrow
                 {
-                    for(int lane = 0; lane < 4; ++lane)
+                    for(std::size_t i = 0; i < 4; ++i)
                     {
-                        if(inBand[lane] != 0 && m_bins(values[lane]) == m_medianBin && m_next != m_end)
+                        if constexpr(Lateral)
                         {
-                            *m_next++ = values[lane];
+                            bands[xAxis].keep(four[i]);
+                            bands[yAxis].keep(four[i]);
                         }
+                        bands[zAxis].keep(four[i]);
                     }
                 }
-            }
-
-            void settle()
-            {
-                m_band->collected = static_cast<std::size_t>(m_next - m_band->binValues.data());
-            }
-
-        private:
-            Band *m_band;
-            Lanes::Floats m_bandLow;
-            Lanes::Floats m_bandHigh;
-            Bins m_bins;
-            std::size_t m_medianBin;
-            bool m_inBlock = false;
-            float *m_next;
-            float *m_end;
-        };
-
-        /// Runs one pass of `Step` over the points for the given axes, block by block, skipping
-        /// the blocks that no step enters.
-        template<template<std::size_t> class Step, std::size_t... Axes>
-        void pass(const Array2D<PointXYZW> &points, std::array<Band, axisCount> &bands)
-        {
-            std::tuple<Step<Axes>...> steps{ Step<Axes>{ bands[Axes] }... };
-            const auto take = [&steps](const PointXYZW *four, std::size_t group) {
-                std::apply([four, group](auto &...step) { (step.take(four, group), ...); }, steps);
             };
-            // Every step learns of every block.
-            const auto enter = [&steps](std::size_t block) {
-                return std::apply(
-                    [block](auto &...step) {
-                        bool entered = false;
-                        ((entered = step.enter(block) || entered), ...);
-                        return entered;
-                    },
-                    steps);
-            };
-
             const PointXYZW *data = points.data();
-            const std::size_t fullGroups = points.size() / groupSize;
+            const std::size_t fullGroups = points.size() / 4;
+            for(std::size_t group = 0; group < fullGroups; ++group)
+            {
+                take(data + 4 * group);
+            }
             // The last points, filled up with pixels without a point, which are never inside.
-            const float nan = std::numeric_limits<float>::quiet_NaN();
-            PointXYZW last[groupSize] = { { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F },
-                                          { nan, nan, nan, 0.F } };
-            std::copy(data + groupSize * fullGroups, data + points.size(), last);
-            const std::size_t blocks = blockCount(points.size());
-            for(std::size_t block = 0; block < blocks; ++block)
-            {
-                if(!enter(block))
-                {
-                    continue;
-                }
-                const std::size_t end = std::min(fullGroups, (block + 1) * groupsPerBlock);
-                for(std::size_t group = block * groupsPerBlock; group < end; ++group)
-                {
-                    take(data + groupSize * group, group);
-                }
-                if(fullGroups < groupCount(points.size()) && block + 1 == blocks)
-                {
-                    take(last, fullGroups);
-                }
-            }
-            std::apply([](auto &...step) { (step.settle(), ...); }, steps);
+            PointXYZW last[4] = { { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F }, { nan, nan, nan, 0.F },
+                                  { nan, nan, nan, 0.F } };
+            std::copy(data + 4 * fullGroups, data + points.size(), last);
+            take(last);
+            zCounter.settle();
+            xyCounter.settle();
         }
 
-        /// After the first pass: whether the median lies in the band, and if so in which bin.
-        void locateMedianBin(Band &band)
-        {
-            const std::uint64_t rank = band.insideLimits / 2;
-            if(band.insideLimits == 0 || rank < band.belowBand)
-            {
-                return;
-            }
-            std::uint64_t before = band.belowBand;
-            for(std::size_t bin = 0; bin < binCount; ++bin)
-            {
-                const std::uint64_t count = band.binCounts[bin];
-                if(rank < before + count)
-                {
-                    band.collect = true;
-                    band.medianBin = bin;
-                    band.rankInBin = static_cast<std::size_t>(rank - before);
-                    band.binValues.resize(static_cast<std::size_t>(count));
-                    return;
-                }
-                before += count;
-            }
-        }
-
-        std::optional<float> median(const Array2D<PointXYZW> &points, std::size_t axis, Band &band)
+        std::optional<float> medianOf(const Array2D<PointXYZW> &points, const Band &band)
         {
             if(band.insideLimits == 0)
             {
                 return std::nullopt;
             }
-            if(band.collect && band.collected == band.binValues.size())
+            const std::uint64_t rank = band.insideLimits / 2;
+            if(rank < band.belowBand || rank - band.belowBand >= band.values->size())
             {
-                return selectRank(band.binValues, band.rankInBin);
+                return directMedian(points, band.axis, band.limits);
             }
-            return directMedian(points, axis, band.limits);
-        }
-
-        template<std::size_t... Axes>
-        void twoPasses(const Array2D<PointXYZW> &points, std::array<Band, axisCount> &bands)
-        {
-            if constexpr(sizeof...(Axes) == 3)
-            {
-                // Three axes at once need more vector registers than there are, and spilling
-                // costs more than reading the points twice: x and y, then z.
-                pass<BandCounter, 0, 1>(points, bands);
-                pass<BandCounter, 2>(points, bands);
-            }
-            else
-            {
-                pass<BandCounter, Axes...>(points, bands);
-            }
-            (locateMedianBin(bands[Axes]), ...);
-            if((bands[Axes].collect || ...))
-            {
-                pass<BinCollector, Axes...>(points, bands);
-            }
-
+            return selectRank(*band.values, static_cast<std::size_t>(rank - band.belowBand), band.band);
         }
     } // namespace
 
@@ -439,29 +346,28 @@ namespace Yarvo::RenderGL
                             AxisLimits zLimits,
                             const std::optional<AxisLimits> &lateralLimits)
     {
-        constexpr std::size_t x = 0;
-        constexpr std::size_t y = 1;
-        constexpr std::size_t z = 2;
-        if(points.size() < smallCloud)
+        // Lateral axes not asked for have NaN limits, which no value is inside.
+        const AxisLimits lateral = lateralLimits.value_or(AxisLimits{ nan, nan });
+        std::array<Band, axisCount> bands{ bandOver(xAxis, lateral), bandOver(yAxis, lateral),
+                                           bandOver(zAxis, zLimits) };
+        if(points.size() >= smallCloud)
         {
-            if(!lateralLimits)
+            for(Band &band : bands)
             {
-                return { std::nullopt, std::nullopt, directMedian(points, z, zLimits) };
+                if(band.axis == zAxis || lateralLimits)
+                {
+                    narrowBySample(points, band);
+                }
             }
-            return { directMedian(points, x, *lateralLimits), directMedian(points, y, *lateralLimits),
-                     directMedian(points, z, zLimits) };
         }
-
-        std::array<Band, axisCount> bands;
-        bands[z] = bandFromSample(points, z, zLimits);
-        if(!lateralLimits)
+        if(lateralLimits)
         {
-            twoPasses<z>(points, bands);
-            return { std::nullopt, std::nullopt, median(points, z, bands[z]) };
+            scan<true>(points, bands);
         }
-        bands[x] = bandFromSample(points, x, *lateralLimits);
-        bands[y] = bandFromSample(points, y, *lateralLimits);
-        twoPasses<x, y, z>(points, bands);
-        return { median(points, x, bands[x]), median(points, y, bands[y]), median(points, z, bands[z]) };
+        else
+        {
+            scan<false>(points, bands);
+        }
+        return { medianOf(points, bands[xAxis]), medianOf(points, bands[yAxis]), medianOf(points, bands[zAxis]) };
     }
 } // namespace Yarvo::RenderGL

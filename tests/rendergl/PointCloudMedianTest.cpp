@@ -145,4 +145,26 @@ namespace
             EXPECT_EQ(offAxis.z, onAxis.z);
         }
     }
+
+    TEST(PointCloudMedian, LimitsMayBeInfinite)
+    {
+        const auto withInfinities = [](std::size_t i, std::mt19937 &random) {
+            if(i % 7 == 0)
+            {
+                return same(i % 2 == 0 ? infinity : -infinity);
+            }
+            std::normal_distribution<float> value{ 800.F, 300.F };
+            return Yarvo::PointXYZW{ value(random), value(random), i % 5 == 0 ? nan : value(random), 1.F };
+        };
+        constexpr AxisLimits everything{ -infinity, infinity };
+        for(const Cloud &cloud : { Cloud{ "small", 30, 20, withInfinities }, Cloud{ "large", 648, 400, withInfinities } })
+        {
+            SCOPED_TRACE(cloud.name);
+            const auto points = pointsOf(cloud);
+            const AxisMedians medians = axisMedians({ cloud.width, cloud.height, points }, everything, everything);
+            EXPECT_EQ(medians.x, sortedMedian(points, &Yarvo::PointXYZW::x, everything));
+            EXPECT_EQ(medians.y, sortedMedian(points, &Yarvo::PointXYZW::y, everything));
+            EXPECT_EQ(medians.z, sortedMedian(points, &Yarvo::PointXYZW::z, everything));
+        }
+    }
 } // namespace
