@@ -34,4 +34,15 @@ T.ToolTip {
         color: Style.toolTipBackgroundColor
         radius: Style.toolTipRadius
     }
+
+    // The control's own binding does not always hide its tooltip: a Loader that unloads the
+    // control clears its bindings, and the control lives on outside the window until deleted.
+    // A tooltip whose show delay then ran out would open with no window to open in.
+    Connections {
+        target: control.parent
+        function onWindowChanged(window) {
+            if (!window)
+                control.close();
+        }
+    }
 }

@@ -255,10 +255,6 @@ Item {
         function test_captureButtonAndF5Capture() {
             mouseClick(item("captureAndMeasureButton"));
             compare(model.operations, ["capture"]);
-            // The pointer leaves the button: Qt Quick hovers the item under it at a later frame, and
-            // the button's tooltip could then open after the panel's content is gone, warning that
-            // it finds no window.
-            mouseMove(root, -1, -1);
             // Shortcuts reach only the active window; on a loaded machine activation can lag the show.
             panel.forceActiveFocus();
             tryVerify(function() { return Qt.application.state === Qt.ApplicationActive; }, 5000);

@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtTest 1.2
+import QtQuick.Controls 2.4 as QC
 import "qrc:/UI/theme"
 import "qrc:/UI/Style.js" as Style
 
@@ -47,6 +48,15 @@ Item {
         y: 80
         width: 200
         model: ["one", "two", "three"]
+    }
+
+    Loader {
+        id: tipLoader
+        y: 120
+        sourceComponent: Button {
+            text: "Unloaded"
+            toolTipText: "Tip of an unloaded button"
+        }
     }
 
     TestCase {
@@ -119,6 +129,31 @@ Item {
             keyClick(Qt.Key_Escape);
             tryCompare(comboBox.popup, "visible", false);
             compare(list.count, 0);
+        }
+
+        function hoverLongerThanTheToolTipDelay(button) {
+            mouseMove(button, 5, 5);
+            tryVerify(function() { return button.hovered; });
+            // The event loop stands still, so the show delay runs out before anything else happens.
+            var end = Date.now() + Style.toolTipShowDelay + 50;
+            while (Date.now() < end) {}
+        }
+
+        function test_toolTipOfAnUnloadedControlDoesNotOpen() {
+            tipLoader.active = true;
+            var button = tipLoader.item;
+            hoverLongerThanTheToolTipDelay(button);
+            tryVerify(function() { return button.QC.ToolTip.toolTip.visible; });
+            mouseMove(root, 390, 390);
+            tryVerify(function() { return !button.QC.ToolTip.toolTip.visible; });
+
+            // Unloading clears the button's bindings, so its tooltip is not hidden by them, and
+            // the button lingers outside the window until it is deleted: a tooltip opening then
+            // finds no window (a warning, fatal in the program).
+            hoverLongerThanTheToolTipDelay(button);
+            tipLoader.active = false;
+            wait(Style.toolTipShowDelay + 100);
+            mouseMove(root, 390, 390);
         }
     }
 }
