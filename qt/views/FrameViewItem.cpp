@@ -60,17 +60,18 @@ namespace YarvoQt
 
     void FrameViewItem::frameMayHaveChanged()
     {
-        ++m_frameCount;
+        m_frameCount.fetch_add(1, std::memory_order_release);
         onCurrentFrameChanged();
     }
 
     bool FrameViewItem::FrameChangeTracker::takeChange(const FrameViewItem &item)
     {
-        if(item.m_frameCount == m_seenFrameCount)
+        const std::uint64_t frameCount = item.m_frameCount.load(std::memory_order_acquire);
+        if(frameCount == m_seenFrameCount)
         {
             return false;
         }
-        m_seenFrameCount = item.m_frameCount;
+        m_seenFrameCount = frameCount;
         return true;
     }
 } // namespace YarvoQt

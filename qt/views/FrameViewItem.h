@@ -4,6 +4,7 @@
 
 #include <QQuickFramebufferObject>
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -59,8 +60,11 @@ namespace YarvoQt
         void frameMayHaveChanged();
 
         FrameViewBase *m_frameView = nullptr;
-        // Frames (and views) given to the item; never reused, unlike a frame's address.
-        std::uint64_t m_frameCount = 0;
+        // Frames (and views) given to the item; never reused, unlike a frame's address. Counted
+        // with release and read with acquire: what the GUI thread did to make the frame happens
+        // before the renderer reads it, by the memory model itself and not only by Qt's blocking
+        // of the GUI thread, which checking tools cannot see.
+        std::atomic<std::uint64_t> m_frameCount{ 0 };
         std::optional<ScopedConnection> m_frameConnection;
         std::optional<ScopedConnection> m_zRangeConnection;
         std::optional<ScopedConnection> m_roiConnection;
