@@ -233,10 +233,10 @@ TEST(BinaryDocument, ReadsOnlyRegularFiles)
 {
     YarvoTest::CapturingHooks hooks;
     const YarvoTest::TemporaryFolder folder;
-    for(const auto &[kind, path] : YarvoTest::notRegularFiles(folder.path(), ".bin"))
+    for(const YarvoTest::NotRegularFile &file : YarvoTest::notRegularFiles(folder.path(), ".bin"))
     {
-        EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { BinaryDocument(path, CRC::crc16); }),
-                  "'" + path + "' is not a regular file")
-            << kind;
+        EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::IO>([&] { BinaryDocument(file.path, CRC::crc16); }),
+                  "'" + file.path + "' is not a regular file")
+            << file.kind;
     }
 }
