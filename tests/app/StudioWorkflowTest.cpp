@@ -4,6 +4,7 @@
 // the panel in each mode go to the build folder.
 #include "qt/camera/Camera.h"
 #include "qt/settings/SettingsModel.h"
+#include "tests/support/SanitizerSlowdown.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
@@ -35,9 +36,10 @@
 
 namespace
 {
-    constexpr int startTimeoutMs = 60000; // the machine running the suite may be loaded
-    constexpr int captureTimeoutMs = 30000;
-    constexpr int uiTimeoutMs = 20000;
+    // The machine running the suite may be loaded.
+    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
+    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
+    constexpr int uiTimeoutMs = 20000 * YarvoTest::sanitizerSlowdown;
 
 
     using YarvoQt::Camera;
