@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <stdlib.h>
 
@@ -15,7 +17,11 @@ namespace YarvoTest
         TemporaryFolder()
         {
             std::string pattern = (std::filesystem::temp_directory_path() / "yarvo-test-XXXXXX").string();
-            m_path = ::mkdtemp(pattern.data());
+            if(::mkdtemp(pattern.data()) == nullptr)
+            {
+                throw std::system_error{ errno, std::generic_category(), "Cannot make a temporary folder" };
+            }
+            m_path = pattern;
         }
 
         ~TemporaryFolder()

@@ -1,6 +1,7 @@
 #include "sdk/common/SdkValueYaml.h"
 
 #include "sdk/common/Exception.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,8 @@ namespace
 
     std::string thrownMessage(const std::string &yaml)
     {
-        try
-        {
-            YAML::Load(yaml).as<Yarvo::Buffer2D<std::int32_t>>();
-        }
-        catch(const Yarvo::Exceptions::ArgumentInvalid &e)
-        {
-            return e.what();
-        }
-        return "nothing thrown";
+        return YarvoTest::thrownText<Yarvo::Exceptions::ArgumentInvalid>(
+            [&] { YAML::Load(yaml).as<Yarvo::Buffer2D<std::int32_t>>(); });
     }
 
     TEST(PointXYZYaml, DecodesOnlyASequenceOfThree)

@@ -6,6 +6,7 @@
 #include "sdk/core/src/files/Ydf.h"
 #include "tests/sdk/core/TestClouds.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/ThrownText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,18 +59,6 @@ namespace
     };
 
     /// The text of what the save threw, with its causes.
-    std::string failureOf(const std::function<void()> &save)
-    {
-        try
-        {
-            save();
-        }
-        catch(const std::exception &e)
-        {
-            return Yarvo::toString(e);
-        }
-        return "saved";
-    }
 
     // Refused for every user by the file's own permission bits: root may write anything.
     TEST_F(AtomicFile, AWriteProtectedFileIsRefusedAndKeptAsItWas)
@@ -86,7 +75,7 @@ namespace
             const fs::path path = folder / name;
             std::ofstream{ path } << "old";
             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            EXPECT_THAT(failureOf([&save = save, &path] { save(path.string()); }),
+            EXPECT_THAT(YarvoTest::thrownText<std::exception>([&save = save, &path] { save(path.string()); }),
                         HasSubstr("Could not open the file for writing: Permission denied"))
                 << name;
             EXPECT_TRUE(read(path) == "old") << name << " was replaced";
@@ -139,7 +128,7 @@ namespace
         for(const char *name : { "colors.png", "colors.bmp", "colors.jpg" })
         {
             const std::string path = (folder / name).string();
-            EXPECT_THAT(failureOf([&] { Yarvo::Detail::saveImageImpl(image, path); }), HasSubstr("File too large")) << name;
+            EXPECT_THAT(YarvoTest::thrownText<std::exception>([&] { Yarvo::Detail::saveImageImpl(image, path); }), HasSubstr("File too large")) << name;
         }
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
