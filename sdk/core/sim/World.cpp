@@ -1,12 +1,23 @@
 #include "sdk/core/sim/World.h"
 
 #include "sdk/core/sim/WorldFile.h"
+#include "sdk/core/src/FileCamera.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Yarvo::Sim
 {
+    namespace
+    {
+        bool hasSerialNumber(const std::vector<std::shared_ptr<Detail::CameraImpl>> &cameras, const std::string &serialNumber)
+        {
+            return std::any_of(cameras.begin(), cameras.end(), [&serialNumber](const auto &camera) {
+                return camera->serialNumber() == serialNumber;
+            });
+        }
+    } // namespace
+
     World &World::instance()
     {
         static World world;
@@ -23,24 +34,49 @@ namespace Yarvo::Sim
     {
         std::lock_guard lock{ m_mutex };
         auto cameras = m_listed;
-        m_fileCameras.erase(std::remove_if(m_fileCameras.begin(),
-                                           m_fileCameras.end(),
-                                           [&cameras](const std::weak_ptr<Detail::CameraImpl> &weak) {
-                                               auto camera = weak.lock();
-                                               if(camera)
-                                               {
-                                                   cameras.push_back(std::move(camera));
-                                               }
-                                               return !camera;
-                                           }),
-                            m_fileCameras.end());
+        for(auto &camera : liveFileCamerasLocked())
+        {
+            cameras.push_back(std::move(camera));
+        }
         return cameras;
     }
 
-    void World::addFileCamera(const std::shared_ptr<Detail::CameraImpl> &camera)
+    std::vector<std::shared_ptr<Detail::CameraImpl>> World::liveFileCamerasLocked()
+    {
+        std::vector<std::shared_ptr<Detail::CameraImpl>> live;
+        m_fileCameras.erase(std::remove_if(m_fileCameras.begin(),
+                                           m_fileCameras.end(),
+                                           [&live](const std::weak_ptr<Detail::CameraImpl> &weak) {
+                                               auto camera = weak.lock();
+                                               const bool released = camera == nullptr;
+                                               if(!released)
+                                               {
+                                                   live.push_back(std::move(camera));
+                                               }
+                                               return released;
+                                           }),
+                            m_fileCameras.end());
+        return live;
+    }
+
+    bool World::serialNumberTakenLocked(const std::string &serialNumber)
+    {
+        return hasSerialNumber(m_listed, serialNumber) || m_gone.count(serialNumber) != 0
+               || hasSerialNumber(liveFileCamerasLocked(), serialNumber);
+    }
+
+    std::shared_ptr<Detail::CameraImpl> World::addFileCamera(const Detail::FrameData &frame)
     {
         std::lock_guard lock{ m_mutex };
+        const std::string frameSerialNumber = Detail::frameSerialNumber(frame);
+        std::string serialNumber;
+        do
+        {
+            serialNumber = Detail::fileCameraSerialNumber(frameSerialNumber, ++m_fileCamerasMade);
+        } while(serialNumberTakenLocked(serialNumber));
+        auto camera = Detail::makeFileCamera(frame, serialNumber);
         m_fileCameras.push_back(camera);
+        return camera;
     }
 
     std::optional<YarvoSim::CamerasYml> World::camerasYml()
@@ -73,10 +109,8 @@ namespace Yarvo::Sim
 
     void World::addLocked(const YarvoSim::CameraSpec &camera)
     {
-        const auto listed = std::find_if(m_listed.begin(), m_listed.end(), [&](const auto &c) {
-            return c->serialNumber() == camera.serialNumber;
-        });
-        if(listed != m_listed.end())
+        // A file camera's serial number stays its own while it lives.
+        if(hasSerialNumber(m_listed, camera.serialNumber) || hasSerialNumber(liveFileCamerasLocked(), camera.serialNumber))
         {
             throw std::invalid_argument{ "The simulated world already has a camera " + camera.serialNumber };
         }

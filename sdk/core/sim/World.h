@@ -1,9 +1,11 @@
 #pragma once
 
 #include "sdk/core/src/CameraImpl.h"
+#include "sdk/core/src/FrameData.h"
 
 #include <YarvoSim/World.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +26,9 @@ namespace Yarvo::Sim
         static World &instance();
 
         std::vector<std::shared_ptr<Detail::CameraImpl>> cameras();
-        void addFileCamera(const std::shared_ptr<Detail::CameraImpl> &camera);
+        /// A file camera replaying the frame, listed after the world's cameras while a handle to it
+        /// lives, under a serial number that no other camera of the process has had.
+        std::shared_ptr<Detail::CameraImpl> addFileCamera(const Detail::FrameData &frame);
         std::optional<YarvoSim::CamerasYml> camerasYml();
 
         void set(const std::vector<YarvoSim::CameraSpec> &cameras, const std::optional<YarvoSim::CamerasYml> &camerasYml);
@@ -36,12 +40,17 @@ namespace Yarvo::Sim
     private:
         World();
         void addLocked(const YarvoSim::CameraSpec &camera);
+        /// Drops the file cameras whose last handle is gone; the live ones, in the order made.
+        std::vector<std::shared_ptr<Detail::CameraImpl>> liveFileCamerasLocked();
+        bool serialNumberTakenLocked(const std::string &serialNumber);
 
         std::mutex m_mutex;
         std::vector<std::shared_ptr<Detail::CameraImpl>> m_listed;
         /// Cameras that left, by serial number, so that one that comes back is the same camera.
         std::map<std::string, std::shared_ptr<Detail::CameraImpl>> m_gone;
         std::vector<std::weak_ptr<Detail::CameraImpl>> m_fileCameras;
+        /// Never goes back, so a file camera's serial number is never given to another one.
+        std::uint64_t m_fileCamerasMade = 0;
         std::optional<YarvoSim::CamerasYml> m_camerasYml;
     };
 } // namespace Yarvo::Sim

@@ -4,7 +4,7 @@
 #include "Yarvo/Version.h"
 #include "sdk/common/Exception.h"
 #include "sdk/core/sim/World.h"
-#include "sdk/core/src/FileCamera.h"
+#include "sdk/core/src/FrameFile.h"
 #include "sdk/core/src/SdkHooks.h"
 
 namespace Yarvo
@@ -45,9 +45,9 @@ namespace Yarvo
 
     Camera Application::createFileCamera(const std::string &path) const
     {
-        auto camera = Detail::openFileCamera(path);
-        Sim::World::instance().addFileCamera(camera);
-        return Camera{ std::move(camera) };
+        // Read before the world is locked: discovery goes on meanwhile.
+        const auto frame = Detail::loadFrameFile(path);
+        return Camera{ Sim::World::instance().addFileCamera(*frame) };
     }
 
     ComputeDevice Application::computeDevice() const

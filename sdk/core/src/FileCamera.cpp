@@ -1,34 +1,55 @@
 #include "sdk/core/src/FileCamera.h"
 
-#include "sdk/core/src/FrameFile.h"
+#include "sdk/core/src/FrameData.h"
+
+#include <algorithm>
 
 namespace Yarvo::Detail
 {
     namespace
     {
+        const char *const serialNumberPath = "SerialNumber";
+
         std::string leafText(const LeafTexts &texts, const std::string &path)
         {
-            for(const auto &[leafPath, text] : texts)
+            const auto leaf = std::find_if(texts.begin(), texts.end(), [&path](const auto &t) { return t.first == path; });
+            return leaf == texts.end() ? std::string{} : leaf->second;
+        }
+
+        void setLeafText(LeafTexts &texts, const std::string &path, const std::string &text)
+        {
+            const auto leaf = std::find_if(texts.begin(), texts.end(), [&path](const auto &t) { return t.first == path; });
+            if(leaf == texts.end())
             {
-                if(leafPath == path)
-                {
-                    return text;
-                }
+                texts.emplace_back(path, text);
+                return;
             }
-            return {};
+            leaf->second = text;
         }
     } // namespace
 
-    std::shared_ptr<CameraImpl> openFileCamera(const std::string &path)
+    std::string frameSerialNumber(const FrameData &frame)
     {
-        auto frame = loadFrameFile(path);
+        return leafText(frame.cameraInfo, serialNumberPath);
+    }
+
+    std::string fileCameraSerialNumber(const std::string &frameSerialNumber, std::uint64_t number)
+    {
+        const std::string own = "F" + std::to_string(number);
+        return frameSerialNumber.empty() ? own : frameSerialNumber + "-" + own;
+    }
+
+    std::shared_ptr<CameraImpl> makeFileCamera(const FrameData &frame, const std::string &serialNumber)
+    {
+        auto replayed = std::make_shared<FrameData>(frame);
+        setLeafText(replayed->cameraInfo, serialNumberPath, serialNumber);
         YarvoSim::CameraSpec spec;
-        spec.model = leafText(frame->cameraInfo, "Model");
-        spec.serialNumber = leafText(frame->cameraInfo, "SerialNumber");
-        spec.firmwareVersion = leafText(frame->cameraInfo, "FirmwareVersion");
+        spec.model = leafText(replayed->cameraInfo, "Model");
+        spec.serialNumber = serialNumber;
+        spec.firmwareVersion = leafText(replayed->cameraInfo, "FirmwareVersion");
         spec.status = YarvoSim::Status::available;
-        spec.width = frame->pointCloud.width();
-        spec.height = frame->pointCloud.height();
-        return std::make_shared<CameraImpl>(std::move(spec), std::move(frame));
+        spec.width = replayed->pointCloud.width();
+        spec.height = replayed->pointCloud.height();
+        return std::make_shared<CameraImpl>(std::move(spec), std::move(replayed));
     }
 } // namespace Yarvo::Detail

@@ -1,6 +1,6 @@
 // yarvo-sim-capture: captures one 3D frame from the first available simulated camera and writes
 // it as a .ydf frame file or .yfc file camera, with optional colour and depth PNGs, so that anyone
-// can look at the scene and the run script can make a sample file camera.
+// can look at the scene and make a sample file camera for --file-camera.
 
 #include "Yarvo/Application.h"
 #include "Yarvo/FileFormat.h"

@@ -6,6 +6,7 @@
 #include "Yarvo/Version.h"
 #include "sdk/common/Exception.h"
 #include "sdk/core/src/files/Ydf.h"
+#include "sdk/datamodel/CameraInfo.h"
 #include "tests/sdk/core/Captures.h"
 #include "tests/support/NotRegularFiles.h"
 
@@ -119,6 +120,48 @@ TEST_F(FrameFiles, AFileCameraReplaysItsFrameAndIsListedWhileHeld)
     }
     EXPECT_EQ(application.cameras().size(), 1U) << "released, the file camera is no longer listed";
     EXPECT_THROW(application.createFileCamera((dir / "missing.yfc").string()), Yarvo::Exceptions::IO);
+}
+
+// Discovery tells cameras apart by serial number: a file camera has one of its own in every
+// listing, never that of the camera that captured its frame, of another file camera, or of one
+// that was released.
+TEST_F(FrameFiles, AFileCameraHasASerialNumberOfItsOwnInEveryListing)
+{
+    const auto path = (dir / "camera.yfc").string();
+    YarvoTest::capture3D(camera).save(path);
+    const auto serialOf = [](const Yarvo::Camera &c) { return c.info().getString("SerialNumber"); };
+    auto first = application.createFileCamera(path);
+    std::string released;
+    {
+        const auto second = application.createFileCamera(path);
+        const std::vector<std::string> expected{ "A1", serialOf(first), serialOf(second) };
+        EXPECT_NE(expected[1], expected[0]);
+        EXPECT_NE(expected[2], expected[0]);
+        EXPECT_NE(expected[2], expected[1]);
+        for(int scan = 0; scan < 3; ++scan)
+        {
+            std::vector<std::string> listed;
+            for(const auto &c : application.cameras())
+            {
+                listed.push_back(serialOf(c));
+            }
+            EXPECT_EQ(listed, expected) << "scan " << scan;
+        }
+        released = expected[2];
+    }
+    const auto third = application.createFileCamera(path);
+    EXPECT_NE(serialOf(third), released);
+    EXPECT_NE(serialOf(third), serialOf(first));
+
+    EXPECT_EQ(first.info().getString("Model"), "yarvoAlphaMedium") << "the rest of its identity is the frame's";
+    first.connect();
+    EXPECT_TRUE(YarvoTest::capture3D(first).cameraInfo() == first.info());
+    EXPECT_TRUE(YarvoTest::capture2D(first).cameraInfo() == first.info());
+
+    YarvoSim::CameraSpec namesake;
+    namesake.model = "yarvoBeta";
+    namesake.serialNumber = serialOf(first);
+    EXPECT_THROW(YarvoSim::addCamera(namesake), std::invalid_argument) << "the world gained a file camera's serial number";
 }
 
 TEST_F(FrameFiles, AnythingButARegularFileIsRefusedAtOnceAsAFrameAndAsAFileCamera)
