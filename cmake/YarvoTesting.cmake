@@ -33,12 +33,12 @@ function(yarvo_add_gtest)
     ENVIRONMENT "YARVO_SIM_WORLD=empty;YARVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
-# yarvo_add_studio_test(NAME <name> SOURCES ... [WORLD <file>] [LABEL <label>])
+# yarvo_add_studio_test(NAME <name> SOURCES ... [WORLD <file>] [FILE_CAMERA <file.yfc>] [LABEL <label>])
 # Window tests that drive the started program in-process (tests/support/StudioTestMain.cpp), with
-# the default simulated world or the world file given; their screenshots go to the test's build
-# folder. Labelled gui unless another label is given (discovered tests take a single label).
+# the default simulated world or the world file given, and the file camera given as if by
+# --file-camera; their screenshots go to the test's build folder. Labelled gui unless another label is given (discovered tests take a single label).
 function(yarvo_add_studio_test)
-  cmake_parse_arguments(T "" "NAME;WORLD;LABEL" "SOURCES" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;WORLD;FILE_CAMERA;LABEL" "SOURCES" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL gui)
   endif()
@@ -51,5 +51,8 @@ function(yarvo_add_studio_test)
   target_compile_definitions(${T_NAME} PRIVATE YARVO_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   if(T_WORLD)
     target_compile_definitions(${T_NAME} PRIVATE YARVO_TEST_WORLD="${T_WORLD}")
+  endif()
+  if(T_FILE_CAMERA)
+    target_compile_definitions(${T_NAME} PRIVATE YARVO_TEST_FILE_CAMERA="${T_FILE_CAMERA}")
   endif()
 endfunction()

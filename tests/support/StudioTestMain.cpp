@@ -1,5 +1,5 @@
 // The main of tests that drive the started program in-process, with the default simulated world
-// or the one their build names.
+// or the one their build names, and the file camera their build names, if any.
 #include "app/Studio.h"
 #include "qt/camera/Camera.h"
 #include "tests/support/StudioTestMain.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -75,7 +76,12 @@ int main(int argc, char **argv)
     qputenv("YS_SCALE_FACTOR", "1");
     YarvoTest::CapturedQtMessages messages;
     capturedMessages = &messages;
+#ifdef YARVO_TEST_FILE_CAMERA
+    const std::string fileCamera = YARVO_TEST_FILE_CAMERA;
+#else
+    const std::string fileCamera;
+#endif
     // Nothing answers the software-update check: no test leaves the machine.
-    Studio application{ argc, argv, {}, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
+    Studio application{ argc, argv, fileCamera, StudioSetup{ QUrl{ "qrc:/UI/Studio.qml" }, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
     return RUN_ALL_TESTS();
 }
