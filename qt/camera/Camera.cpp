@@ -285,6 +285,13 @@ namespace YarvoQt
 
     void Camera::refreshApiState()
     {
+        getNewestApiState();
+    }
+
+    void Camera::getNewestApiState()
+    {
+        // A state that cannot be read fails the task before anything is posted: the camera stays
+        // as it is and the error reaches the user.
         runInApiThread([this](Yarvo::Camera &camera) {
             runInOwnerThread([this, state = camera.state()] { updateFromApiState(state); });
         });
