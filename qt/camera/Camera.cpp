@@ -87,7 +87,7 @@ namespace YarvoQt
         , m_serialNumber{ QString::fromStdString(info.get<Yarvo::CameraInfo::SerialNumber>().toString()) }
         , m_settings2DModel{ new SettingsModel<Yarvo::Settings2D>{ this, camera, *this } }
         , m_settings3DModel{ new SettingsModel<Yarvo::Settings>{ this, camera, *this } }
-        , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this } }
+        , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this, this } }
     {
         updateFromApiState(state);
         QObject::connect(m_application, &Application::currentFrameViewChanged, this, &Camera::currentSettingsModelChanged);
