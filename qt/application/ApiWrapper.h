@@ -20,9 +20,9 @@ namespace YarvoQt
     /// Confines one SDK object of type T to the API thread. Tasks receive the object by reference
     /// and run there one at a time, in posting order across all wrappers; their continuations run
     /// on the thread that built the wrapper (the GUI thread), in posting order. After `shutdown`
-    /// nothing new is accepted, queued tasks and continuations are skipped, a running task
-    /// finishes, and then the drained action runs exactly once. The SDK object is released on the
-    /// API thread when the wrapper is destroyed.
+    /// nothing new is accepted and queued tasks are skipped; a running task finishes, continuations
+    /// posted before still run, and the drained action runs exactly once. The SDK object is
+    /// released on the API thread when the wrapper is destroyed.
     template<typename T>
     class ApiWrapper
     {
@@ -63,9 +63,9 @@ namespace YarvoQt
                      [this, task = std::forward<Task>(task)]() mutable { runTask(std::move(task)); });
         }
 
-        /// Queues `continuation()` to the owner's thread. Dropped once shut down, also when it was
-        /// queued before the shutdown and has not run yet, so a result never reaches a model that
-        /// is going away.
+        /// Queues `continuation()` to the owner's thread; dropped when posted after `shutdown`. One
+        /// posted before still runs while the wrapper drains: the owner deletes the model only in a
+        /// later turn of the event loop, behind it. If the model is deleted first, it never runs.
         template<typename Continuation>
         void runInOwnerThread(Continuation &&continuation)
         {
@@ -73,12 +73,7 @@ namespace YarvoQt
             {
                 return;
             }
-            postCall(&m_ownerContext, [this, continuation = std::forward<Continuation>(continuation)]() mutable {
-                if(!isStopping())
-                {
-                    continuation();
-                }
-            });
+            postCall(&m_ownerContext, std::forward<Continuation>(continuation));
         }
 
         /// GUI thread. Stops accepting work and calls `onDrained` once no task is running or

@@ -87,7 +87,7 @@ namespace YarvoQt
         , m_serialNumber{ QString::fromStdString(info.get<Yarvo::CameraInfo::SerialNumber>().toString()) }
         , m_settings2DModel{ new SettingsModel<Yarvo::Settings2D>{ this, camera, *this } }
         , m_settings3DModel{ new SettingsModel<Yarvo::Settings>{ this, camera, *this } }
-        , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this } }
+        , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this, this } }
     {
         updateFromApiState(state);
         QObject::connect(m_application, &Application::currentFrameViewChanged, this, &Camera::currentSettingsModelChanged);
@@ -285,6 +285,13 @@ namespace YarvoQt
 
     void Camera::refreshApiState()
     {
+        getNewestApiState();
+    }
+
+    void Camera::getNewestApiState()
+    {
+        // A state that cannot be read fails the task before anything is posted: the camera stays
+        // as it is and the error reaches the user.
         runInApiThread([this](Yarvo::Camera &camera) {
             runInOwnerThread([this, state = camera.state()] { updateFromApiState(state); });
         });

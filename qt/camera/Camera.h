@@ -145,7 +145,8 @@ namespace YarvoQt
 
         /// GUI thread. Applies an SDK state from discovery or a refresh.
         void updateFromApiState(const Yarvo::CameraState &state);
-        /// Reads the state from the SDK on the API thread and then applies it.
+        /// Reads the state from the SDK on the API thread and then applies it; a state that cannot
+        /// be read changes nothing, and the error reaches the user.
         void refreshApiState();
 
         /// Captures 3D or 2D with the settings of this moment, by the current frame view.
@@ -186,6 +187,7 @@ namespace YarvoQt
         void setSerialNumber(const QString &serialNumber);
         /// Reports an error of the GUI thread the way task errors are reported.
         void reportError(const std::exception &error);
+        void getNewestApiState();
         /// After a failed capture: idle, and no stop request left over for the next live run.
         void endCaptureAfterFailure();
         void onFrameCaptured(Yarvo::Frame frame, std::chrono::microseconds captureTime);

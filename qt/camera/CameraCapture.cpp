@@ -8,7 +8,11 @@
 #include "qt/views/FrameView2D.h"
 #include "qt/views/FrameView3D.h"
 
+#include "sdk/common/Exception.h"
+
 #include <Yarvo/Processing.h>
+
+#include <fmt/format.h>
 
 #include <optional>
 
@@ -66,6 +70,14 @@ namespace YarvoQt
         }
         else
         {
+            const QObject *model = settingsModel();
+            if(model != m_settings3DModel)
+            {
+                throw Yarvo::Exceptions::Logic{ fmt::format("{}: Unhandled SettingsModel {}, ptr={}",
+                                                            "capture",
+                                                            model->metaObject()->className(),
+                                                            fmt::ptr(model)) };
+            }
             std::optional<Yarvo::Settings> settings;
             try
             {

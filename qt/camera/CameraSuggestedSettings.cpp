@@ -12,15 +12,16 @@ namespace YarvoQt
 {
     void Camera::suggestSettingsAndCapture()
     {
-        // Taken before any status change: a model without an assistant configuration is a fault
-        // of the program, and must not leave the camera looking busy.
+        setCaptureStatus(FindingSuggestedSettings);
+        // A model without an assistant configuration is a fault of the program, on its way to the
+        // fatal path; the camera is not left looking busy meanwhile.
         std::optional<Yarvo::CaptureAssistant::SuggestSettingsParameters> parameters;
         callFromQml([&] { parameters = m_settings3DModel->suggestSettingsParameters(); });
         if(!parameters)
         {
+            setCaptureStatus(Idle);
             return;
         }
-        setCaptureStatus(FindingSuggestedSettings);
         runInApiThread([this, parameters = *parameters](Yarvo::Camera &camera) {
             try
             {

@@ -51,8 +51,8 @@ namespace YarvoQt
         }
     } // namespace
 
-    InfieldCorrectionModel::InfieldCorrectionModel(Camera *camera)
-        : QObject{ camera }
+    InfieldCorrectionModel::InfieldCorrectionModel(Camera *parent, Camera *camera)
+        : QObject{ parent }
         , m_camera{ camera }
     {}
 

@@ -52,8 +52,8 @@ namespace YarvoQt
 
         using Inputs = std::vector<Yarvo::Experimental::Calibration::InfieldCorrectionInput>;
 
-        /// The camera is also the parent; its API wrapper runs the model's tasks.
-        explicit InfieldCorrectionModel(Camera *camera);
+        /// The camera builds it with itself as both; the camera's API wrapper runs the model's tasks.
+        InfieldCorrectionModel(Camera *parent, Camera *camera);
 
         State state() const;
         QString errorMessage() const;

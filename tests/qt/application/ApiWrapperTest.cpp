@@ -1,5 +1,7 @@
 #include "tests/qt/application/FakeSdk.h"
 
+#include "qt/application/ApiWrapperPtr.h"
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -182,7 +184,7 @@ TEST_F(ApiWrapperTest, ShutdownWhileOneRunsAndOneQueuedSkipsTheQueuedOneAndDrain
     EXPECT_THAT(journal->entries(), ElementsAre("task running finished@apiThread", "drained@apiThread"));
 }
 
-TEST_F(ApiWrapperTest, WorkPostedAfterShutdownIsDroppedUnrun)
+TEST_F(ApiWrapperTest, WorkPostedAfterShutdownIsDroppedUnrunAndAContinuationPostedBeforeRuns)
 {
     FakeModel model{ manager, journal, "A" };
     auto gate = blockApiThread(model, "running");
@@ -196,9 +198,34 @@ TEST_F(ApiWrapperTest, WorkPostedAfterShutdownIsDroppedUnrun)
     model.runInOwnerThread([&] { journal->record("continuation after shutdown"); });
 
     gate->open();
-    ASSERT_TRUE(waitFor([&] { return journal->size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return journal->size() == 3; }));
     QTest::qWait(20);
-    EXPECT_THAT(journal->entries(), ElementsAre("task running finished@apiThread", "drained@apiThread"));
+    EXPECT_THAT(journal->entries(),
+                testing::UnorderedElementsAre("continuation before shutdown@guiThread",
+                                              "task running finished@apiThread",
+                                              "drained@apiThread"));
+}
+
+TEST_F(ApiWrapperTest, ContinuationATaskPostedBeforeShutdownRunsBeforeTheDrainedModelIsDeleted)
+{
+    YarvoQt::ApiWrapperPtr<FakeModel> model{ manager, new FakeModel{ manager, journal, "A" } };
+    auto gate = std::make_shared<Gate>();
+    auto posted = std::make_shared<std::atomic<bool>>(false);
+    model->runInApiThread([&, gate, posted, raw = model.get()](FakeSdkObject &) {
+        raw->runInOwnerThread([&] { journal->record("continuation"); });
+        *posted = true;
+        gate->wait();
+    });
+    // Without running the GUI thread's events, so the continuation is still queued.
+    while(!*posted)
+    {
+        QThread::msleep(1);
+    }
+    model.reset();
+    gate->open();
+    ASSERT_TRUE(waitFor([&] { return journal->size() == 3; }));
+    EXPECT_THAT(journal->entries(),
+                ElementsAre("continuation@guiThread", "model A deleted@guiThread", "sdk A released@apiThread"));
 }
 
 TEST_F(ApiWrapperTest, ContinuationStillQueuedWhenTheModelIsDeletedNeverRuns)

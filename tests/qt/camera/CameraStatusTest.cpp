@@ -176,6 +176,29 @@ namespace
         EXPECT_EQ(camera->cameraStatusString(), "Inaccessible");
     }
 
+    TEST_F(CameraTest, AStateRefreshThatFailsChangesNothingAndReportsTheError)
+    {
+        camera->updateFromApiState(stateWith(SdkStatus::busy, std::nullopt, "10.1.1.1"));
+        QSignalSpy statusChanges{ camera.get(), &Camera::cameraStatusChanged };
+        QSignalSpy addressChanges{ camera.get(), &Camera::networkIpv4AddressChanged };
+        QSignalSpy reasonChanges{ camera.get(), &Camera::inaccessibleReasonChanged };
+
+        YarvoSim::setFailures("A1", YarvoSim::failState);
+        camera->refreshApiState();
+        ASSERT_TRUE(runUntil([this] { return !errors.isEmpty(); }));
+        YarvoTest::runFor(50);
+        EXPECT_EQ(errors, QStringList{ "Failed to read the state of camera A1: injected failure" });
+        EXPECT_EQ(camera->cameraStatus(), Camera::Busy);
+        EXPECT_EQ(camera->networkIpv4Address(), "10.1.1.1");
+        EXPECT_EQ(statusChanges.count() + addressChanges.count() + reasonChanges.count(), 0);
+
+        // Readable again: the refresh applies the SDK's state.
+        YarvoSim::setFailures("A1", 0);
+        camera->refreshApiState();
+        ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Available; }));
+        EXPECT_EQ(camera->networkIpv4Address(), "192.168.1.10");
+    }
+
     TEST_F(CameraTest, ConnectOnACameraTheSdkHasConnectedWarnsAndEndsConnected)
     {
         YarvoTest::CapturedQtMessages messages;
