@@ -28,6 +28,18 @@ namespace Yarvo::RenderGL::Detail
         glDeleteVertexArrays(1, &name);
     }
 
+    std::uint32_t TextureKind::create()
+    {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        return name;
+    }
+
+    void TextureKind::destroy(std::uint32_t name) noexcept
+    {
+        glDeleteTextures(1, &name);
+    }
+
     std::uint32_t ShaderKind::create(std::uint32_t shaderType)
     {
         return glCreateShader(shaderType);

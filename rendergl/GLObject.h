@@ -20,6 +20,12 @@ namespace Yarvo::RenderGL
             static void destroy(std::uint32_t name) noexcept;
         };
 
+        struct TextureKind
+        {
+            static std::uint32_t create();
+            static void destroy(std::uint32_t name) noexcept;
+        };
+
         struct ShaderKind
         {
             static std::uint32_t create(std::uint32_t shaderType);
@@ -96,6 +102,7 @@ namespace Yarvo::RenderGL
 
     using GLBuffer = GLObject<Detail::BufferKind>;
     using GLVertexArray = GLObject<Detail::VertexArrayKind>;
+    using GLTexture = GLObject<Detail::TextureKind>;
     using GLShader = GLObject<Detail::ShaderKind>;
     using GLProgram = GLObject<Detail::ProgramKind>;
 } // namespace Yarvo::RenderGL

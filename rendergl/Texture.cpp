@@ -1,6 +1,7 @@
 #include "rendergl/Texture.h"
 
 #include "rendergl/GLCheck.h"
+#include "rendergl/GLObject.h"
 
 #include <GL/glew.h>
 
@@ -13,7 +14,7 @@ namespace Yarvo::RenderGL
                        std::int32_t width,
                        std::int32_t height)
     {
-        glGenTextures(1, &texture);
+        texture = Detail::TextureKind::create();
         YARVO_GL_CHECKED(glBindTexture(GL_TEXTURE_2D, texture));
         YARVO_GL_CHECKED(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
         YARVO_GL_CHECKED(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
@@ -28,7 +29,7 @@ namespace Yarvo::RenderGL
     {
         if(texture != 0)
         {
-            glDeleteTextures(1, &texture);
+            Detail::TextureKind::destroy(texture);
             texture = 0;
         }
     }

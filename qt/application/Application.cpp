@@ -231,14 +231,14 @@ namespace YarvoQt
 
     void Application::showFrame2D(ApiWrapperPtr<Frame2D> frame)
     {
-        reportIfTooLargeToShow(frame.get());
+        reportWhatIsNotShown(frame.get());
         m_frameView2D->setCurrentFrame(std::move(frame));
         setCurrentFrameView(m_frameView2D.get());
     }
 
     void Application::showFrame3D(ApiWrapperPtr<Frame3D> frame)
     {
-        reportIfTooLargeToShow(frame.get());
+        reportWhatIsNotShown(frame.get(), frame ? roiBoxProblem(*frame) : QString{});
         m_frameView3D->setCurrentFrame(std::move(frame));
         if(m_resetViewport)
         {
@@ -248,19 +248,21 @@ namespace YarvoQt
         setCurrentFrameView(m_frameView3D.get());
     }
 
-    void Application::reportIfTooLargeToShow(const FrameBase *frame)
+    void Application::reportWhatIsNotShown(const FrameBase *frame, const QString &boxProblem)
     {
-        // The views keep such a frame, so it can be saved, and their items leave it undrawn. Live
-        // mode brings one such frame after another: the user is told once, not at every frame.
-        const bool tooLarge = frame != nullptr && !fitsTextureLimit(*frame);
+        // The views keep such a frame, so it can be saved, and their items draw what they can: none
+        // of a frame too large, which makes its box beside the point, else all but a box that cannot
+        // be formed. Live mode brings one such frame after another: the user is told once, not at
+        // every frame.
+        const QString problem = frame != nullptr && !fitsTextureLimit(*frame) ? tooLargeToShowMessage(*frame) : boxProblem;
         const bool live = std::any_of(m_cameras.begin(), m_cameras.end(), [](const ApiWrapperPtr<Camera> &camera) {
             return camera->liveModeOn();
         });
-        if(tooLarge && !(live && m_lastFrameTooLarge))
+        if(!problem.isEmpty() && !(live && problem == m_lastFrameProblem))
         {
-            emit error(tooLargeToShowMessage(*frame));
+            emit error(problem);
         }
-        m_lastFrameTooLarge = tooLarge;
+        m_lastFrameProblem = problem;
     }
 
     void Application::onCamerasUpdated()

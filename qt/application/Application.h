@@ -107,8 +107,9 @@ namespace YarvoQt
         void updateCamerasYmlNote(const Yarvo::Detail::CamerasYmlInfo &info);
         void addCamera(const ApiCameraWithMeta &camera);
         void removeCamera(Camera *camera);
-        /// Tells the user when a new frame is too large to draw.
-        void reportIfTooLargeToShow(const FrameBase *frame);
+        /// Tells the user when a new frame, or the region-of-interest box in its settings, cannot be
+        /// drawn (`boxProblem`: see roiBoxProblem).
+        void reportWhatIsNotShown(const FrameBase *frame, const QString &boxProblem = {});
 
         std::unique_ptr<CamerasScannerThread> m_scanner;
         std::optional<ApiCameraWithMeta> m_fileCamera;
@@ -122,7 +123,7 @@ namespace YarvoQt
         bool m_scanningForCameras = false;
         bool m_hasScannedForCamerasAtLeastOnce = false;
         bool m_resetViewport = true;
-        bool m_lastFrameTooLarge = false;
+        QString m_lastFrameProblem;
         QString m_fileCameraPath;
         std::optional<QString> m_camerasYmlNote;
     };

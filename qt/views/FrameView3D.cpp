@@ -10,8 +10,69 @@
 
 #include <Yarvo/Settings.h>
 
+#include <optional>
+#include <stdexcept>
+
 namespace YarvoQt
 {
+    namespace
+    {
+        using Box = Yarvo::Settings::RegionOfInterest::Box;
+
+        bool roiBoxOn(const Frame3D &frame)
+        {
+            if(!frame.hasSettings())
+            {
+                return false;
+            }
+            const Yarvo::Settings settings = frame.apiSettings();
+            const auto &enabled = settings.get<Box::Enabled>();
+            return enabled.hasValue() && enabled.value();
+        }
+
+        /// The region-of-interest box of the frame's settings while it is on and there are points
+        /// to draw it over. The camera fills unset box values with its own defaults, which the frame
+        /// does not record: with any of them unset there is no box known to draw.
+        std::optional<Yarvo::RenderGL::RoiBox> drawableRoiBox(const Frame3D &frame)
+        {
+            if(!frame.hasValidPoints() || !roiBoxOn(frame))
+            {
+                return std::nullopt;
+            }
+            const Yarvo::Settings settings = frame.apiSettings();
+            const auto &pointO = settings.get<Box::PointO>();
+            const auto &pointA = settings.get<Box::PointA>();
+            const auto &pointB = settings.get<Box::PointB>();
+            const auto &extents = settings.get<Box::Extents>();
+            if(!pointO.hasValue() || !pointA.hasValue() || !pointB.hasValue() || !extents.hasValue())
+            {
+                return std::nullopt;
+            }
+            return Yarvo::RenderGL::RoiBox{ pointO.value(),
+                                            pointA.value(),
+                                            pointB.value(),
+                                            { extents.value().min(), extents.value().max() } };
+        }
+    } // namespace
+
+    QString roiBoxProblem(const Frame3D &frame)
+    {
+        const std::optional<Yarvo::RenderGL::RoiBox> box = drawableRoiBox(frame);
+        if(!box)
+        {
+            return {};
+        }
+        try
+        {
+            Yarvo::RenderGL::roiBoxCorners(*box);
+        }
+        catch(const std::runtime_error &e)
+        {
+            return QStringLiteral("The frame is shown without its region of interest box: ") + QString::fromStdString(e.what());
+        }
+        return {};
+    }
+
     FrameView3D::FrameView3D(QObject *parent)
         : FrameViewBase{ parent }
         , m_depthViewSettings{ new DepthViewSettings{ this } }
@@ -95,37 +156,29 @@ namespace YarvoQt
 
     bool FrameView3D::roiProvided() const
     {
-        if(!m_currentFrame || !m_currentFrame->hasSettings())
-        {
-            return false;
-        }
-        const Yarvo::Settings settings = m_currentFrame->apiSettings();
-        const auto &enabled = settings.get<Yarvo::Settings::RegionOfInterest::Box::Enabled>();
-        return enabled.hasValue() && enabled.value();
+        return m_currentFrame && roiBoxOn(*m_currentFrame);
     }
 
     Yarvo::RenderGL::PointCloudRenderer::LineSegments FrameView3D::roiBoxLines() const
     {
-        if(!m_currentFrame || !m_currentFrame->hasValidPoints() || !roiProvided() || !m_showRoi)
+        if(!m_currentFrame || !m_showRoi)
         {
             return {};
         }
-        using Box = Yarvo::Settings::RegionOfInterest::Box;
-        const Yarvo::Settings settings = m_currentFrame->apiSettings();
-        const auto &pointO = settings.get<Box::PointO>();
-        const auto &pointA = settings.get<Box::PointA>();
-        const auto &pointB = settings.get<Box::PointB>();
-        const auto &extents = settings.get<Box::Extents>();
-        // The camera fills unset box values with its own defaults, which the frame does not
-        // record: with any of them unset there is no box known to draw.
-        if(!pointO.hasValue() || !pointA.hasValue() || !pointB.hasValue() || !extents.hasValue())
+        const std::optional<Yarvo::RenderGL::RoiBox> box = drawableRoiBox(*m_currentFrame);
+        if(!box)
         {
             return {};
         }
-        return Yarvo::RenderGL::roiBoxLineVertices({ pointO.value(),
-                                                     pointA.value(),
-                                                     pointB.value(),
-                                                     { extents.value().min(), extents.value().max() } });
+        try
+        {
+            return Yarvo::RenderGL::roiBoxLineVertices(*box);
+        }
+        catch(const std::runtime_error &)
+        {
+            // The frame is drawn without a box that cannot be formed; roiBoxProblem tells the user.
+            return {};
+        }
     }
 
     void FrameView3D::updateZRange()

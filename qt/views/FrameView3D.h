@@ -45,9 +45,8 @@ namespace YarvoQt
         /// Whether the current frame's settings have the region-of-interest box on.
         bool roiProvided() const;
 
-        /// The box's 12 edges while it is provided, complete and shown over a frame with points;
-        /// else empty. Throws std::runtime_error for a degenerate box. Render thread, GUI thread
-        /// blocked.
+        /// The box's 12 edges while it is provided, complete, shown and can be formed, over a frame
+        /// with points; else empty. Render thread, GUI thread blocked.
         Yarvo::RenderGL::PointCloudRenderer::LineSegments roiBoxLines() const;
 
     signals:
@@ -68,4 +67,9 @@ namespace YarvoQt
         bool m_hasPointsInsideZRange = false;
         bool m_showRoi = true;
     };
+
+    /// What the user is told when the frame's region-of-interest box is on and complete but cannot
+    /// be formed (its points do not span a parallelogram), so the frame is drawn without it; empty
+    /// for any other frame.
+    QString roiBoxProblem(const Frame3D &frame);
 } // namespace YarvoQt

@@ -1,5 +1,6 @@
 #include "rendergl/ColorImageTexture.h"
 #include "rendergl/Exceptions.h"
+#include "rendergl/GLObject.h"
 #include "rendergl/ImageRenderer.h"
 #include "rendergl/PointCloudTextures.h"
 #include "rendergl/Texture.h"
@@ -141,6 +142,26 @@ namespace
         EXPECT_EQ(width, 3);
         EXPECT_EQ(height, 2);
         deleteTexture(name);
+        EXPECT_EQ(m_gl.pendingGLError(), 0U);
+    }
+
+    TEST_F(TexturesGL, ATextureHandleIsTheOnlyOwnerOfItsTexture)
+    {
+        GLTexture first;
+        first.create();
+        ASSERT_TRUE(first.exists());
+        const std::uint32_t name = first;
+        // A texture name becomes a texture when it is first bound.
+        m_gl.gl().glBindTexture(GL_TEXTURE_2D, name);
+        EXPECT_TRUE(m_gl.gl().glIsTexture(name));
+
+        GLTexture second{ std::move(first) };
+        EXPECT_FALSE(first.exists()) << "moving leaves no name behind";
+        EXPECT_EQ(std::uint32_t{ second }, name);
+        second.release();
+        EXPECT_FALSE(second.exists());
+        EXPECT_FALSE(m_gl.gl().glIsTexture(name));
+        second.release();
         EXPECT_EQ(m_gl.pendingGLError(), 0U);
     }
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/qt/application/ApplicationHarness.h"
 
 #include "qt/frames/Frame3D.h"
+#include "qt/settings/SettingsModel.h"
 
 #include "sdk/datamodel/CameraState.h"
 #include "tests/support/NotRegularFiles.h"
@@ -164,6 +165,21 @@ namespace
         QTemporaryDir directory;
     };
 
+    /// Settings with the region-of-interest box on and its point A on its origin: the box spans no
+    /// parallelogram. Cameras accept it.
+    Yarvo::Settings settingsWithFlatBox()
+    {
+        using Box = Yarvo::Settings::RegionOfInterest::Box;
+        Yarvo::Settings settings;
+        settings.acquisitions().emplaceBack(Yarvo::Settings::Acquisition{});
+        settings.get<Box::Enabled>() = Box::Enabled{ true };
+        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -220.F, 1000.F } };
+        settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ -300.F, -220.F, 1000.F } };
+        settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ -300.F, 220.F, 1000.F } };
+        settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -500.0, 500.0 } };
+        return settings;
+    }
+
     TEST_F(ApplicationOpenFiles, RefusesAnythingButOneFileOfAKnownKind)
     {
         ApplicationHarness harness{ {} };
@@ -251,5 +267,54 @@ namespace
         runFor(100);
         EXPECT_EQ(resets.count(), 0);
         EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    // A file camera replays its points with whatever settings it is given, so its frames, and the
+    // frame files saved from them, can carry such a box over points to draw.
+    TEST_F(ApplicationOpenFiles, ABoxThatCannotBeFormedIsToldOnceAndTheFrameIsShown)
+    {
+        const QString cameraFile = QDir{ directory.path() }.filePath("replay.yfc");
+        ASSERT_TRUE(QFile::copy(writeFrameFile("replay.ydf").toLocalFile(), cameraFile));
+        const QString boxFile = QDir{ directory.path() }.filePath("flat-box.ydf");
+        {
+            const Yarvo::Application sdk{ Yarvo::Version::sdkVersion() };
+            Yarvo::Camera fileCamera = sdk.createFileCamera(cameraFile.toStdString());
+            fileCamera.connect();
+            fileCamera.capture(settingsWithFlatBox()).save(boxFile.toStdString());
+        }
+        const QString told = "The frame is shown without its region of interest box: The points in the region of "
+                             "interest settings can not form a parallelogram using a zero-valued normal. Ensure that "
+                             "the points A, B, O are non-collinear and non-overlapping.";
+        ApplicationHarness harness{ {}, cameraFile };
+        harness.startAndConnect();
+        YarvoQt::Application &application = *harness.application;
+        Camera *camera = application.primaryCamera();
+        ASSERT_NE(camera, nullptr);
+
+        application.openFile(QUrl::fromLocalFile(boxFile), true);
+        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != nullptr; }));
+        EXPECT_TRUE(application.frameView3D()->roiProvided());
+        EXPECT_TRUE(application.frameView3D()->roiBoxLines().empty());
+        runFor(50);
+        EXPECT_EQ(harness.errors, QStringList{ told });
+
+        // Entered for the camera: each capture is told, live mode only once.
+        camera->settings3D().setSettings(settingsWithFlatBox());
+        const YarvoQt::FrameBase *opened = application.frameView3D()->currentFrame();
+        camera->capture3D(Camera::OneShot, camera->settings3D().toApiSettings());
+        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != opened && !camera->capturing(); }));
+        runFor(50);
+        EXPECT_EQ(harness.errors, (QStringList{ told, told }));
+
+        // A frame with nothing to tell in between, so live mode's first frame is told.
+        application.openFile(QUrl::fromLocalFile(QDir{ directory.path() }.filePath("replay.ydf")), true);
+        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame()->fileName() == "replay.ydf"; }));
+        harness.errors.clear();
+        QSignalSpy frames{ application.frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged };
+        camera->startLive();
+        EXPECT_TRUE(runUntil([&] { return frames.count() >= 5; }));
+        camera->stopLive();
+        ASSERT_TRUE(runUntil([&] { return !camera->capturing(); }));
+        EXPECT_EQ(harness.errors, QStringList{ told }) << frames.count() << " frames";
     }
 } // namespace

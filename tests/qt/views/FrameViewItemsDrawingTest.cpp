@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,31 @@ namespace
             show((first + 2) % 3);
             ASSERT_EQ(drawn(), std::make_pair((first + 2) % 3, (first + 2) % 3)) << "round " << round;
         }
+    }
+
+    // The box of a frame file whose points span no parallelogram: the cloud is drawn without it and
+    // the item reports nothing (its errors end the program).
+    TEST_F(FrameViewItemsDrawing, PointCloudWithABoxThatCannotBeFormedIsDrawnWithoutError)
+    {
+        using Box = Yarvo::Settings::RegionOfInterest::Box;
+        Yarvo::Settings settings;
+        settings.get<Box::Enabled>() = Box::Enabled{ true };
+        settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -100.F, -100.F, 1000.F } };
+        settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ -100.F, -100.F, 1000.F } };
+        settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ -100.F, 100.F, 1000.F } };
+        settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -10.0, 10.0 } };
+        QSignalSpy errors{ &cloud, &PointCloudRendererItem::error };
+        view.setCurrentFrame(YarvoTest::makeFrame3D(manager, uniformCloud(colours[1]), settings));
+        cloud.resetView();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return drawn().second == 1; }, 10000));
+        // More rounds of synchronisation and drawing.
+        for(int round = 0; round < 3; ++round)
+        {
+            cloud.update();
+            EXPECT_EQ(drawn().second, 1);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(errors.isEmpty()) << errors.front().front().toString().toStdString();
     }
 } // namespace
 

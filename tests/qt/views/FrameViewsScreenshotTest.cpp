@@ -29,9 +29,14 @@ namespace
     Studio *studio = nullptr;
     const QString sampleFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-sample.ydf");
     const QString incompleteBoxFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-incomplete-box.ydf");
+    const QString flatBoxFile = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-flat-box.ydf");
+    const QString flatBoxText = "The frame is shown without its region of interest box: The points in the region "
+                                "of interest settings can not form a parallelogram using a zero-valued normal. "
+                                "Ensure that the points A, B, O are non-collinear and non-overlapping.";
 
     // Frames of the simulated scene with the region-of-interest box around the floor: the sample
-    // with the whole box, and one whose box leaves its origin to the camera's default.
+    // with the whole box, one whose box leaves its origin to the camera's default, and the sample's
+    // points replayed by a file camera with a box whose point A lies on its origin.
     void captureSampleFrames()
     {
         qputenv("YARVO_SIM_WORLD", YARVO_TEST_WORLD);
@@ -48,6 +53,12 @@ namespace
         camera.capture(settings).save(incompleteBoxFile.toStdString());
         settings.get<Box::PointO>() = Box::PointO{ Yarvo::PointXYZ{ -300.F, -250.F, 1150.F } };
         camera.capture(settings).save(sampleFile.toStdString());
+        const std::string fileCameraPath = YARVO_TEST_OUTPUT_DIR "/frame-views-sample.yfc";
+        camera.capture(settings).save(fileCameraPath);
+        auto fileCamera = application.createFileCamera(fileCameraPath);
+        fileCamera.connect();
+        settings.get<Box::PointA>() = Box::PointA{ settings.get<Box::PointO>().value() };
+        fileCamera.capture(settings).save(flatBoxFile.toStdString());
         qputenv("YARVO_SIM_WORLD", "empty");
     }
 
@@ -250,6 +261,40 @@ namespace
         ASSERT_TRUE(errors.isEmpty()) << errors.front().front().toString().toStdString();
         EXPECT_GT(fractionOf(image, [](QRgb p) { return !isBackground(p, 7); }), 0.25);
         EXPECT_LT(fractionOf(image, isBoxColour), 0.0002);
+        ASSERT_TRUE(openFrameFile(sampleFile));
+    }
+
+    TEST_F(FrameViewsScreenshots, FrameWithABoxThatCannotBeFormedIsDrawnAndTheBoxToldOnce)
+    {
+        setState("pointCloud");
+        QSignalSpy itemErrors{ pointCloud(), &YarvoQt::PointCloudRendererItem::error };
+        QSignalSpy told{ YarvoTest::yarvoObject(), &YarvoQt::Application::error };
+        ASSERT_TRUE(openFrameFile(flatBoxFile));
+        EXPECT_TRUE(view().roiProvided());
+        pointCloud()->resetView();
+        QObject *popup = item<QObject>("errorPopup");
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 20000));
+        YarvoTest::grabStudio().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-view-flat-box-told.png"));
+        const auto *shownText = popup->findChild<QObject *>("errorPopupText");
+        ASSERT_NE(shownText, nullptr);
+        EXPECT_EQ(shownText->property("text").toString(), flatBoxText);
+        QMetaObject::invokeMethod(popup, "close");
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("opened").toBool(); }, 20000));
+
+        // Drawn a few more times: the points without the box, and nothing more to tell.
+        pointCloud()->update();
+        const QImage image = grab(pointCloud(), "flat-box");
+        EXPECT_GT(fractionOf(image, [](QRgb p) { return !isBackground(p, 7); }), 0.25);
+        EXPECT_LT(fractionOf(image, isBoxColour), 0.0002);
+        view().setShowRoi(false);
+        view().setShowRoi(true);
+        grab(pointCloud(), "flat-box-again");
+        EXPECT_EQ(told.count(), 1);
+        EXPECT_FALSE(popup->property("opened").toBool());
+        ASSERT_TRUE(itemErrors.isEmpty()) << itemErrors.front().front().toString().toStdString();
+        ASSERT_NE(YarvoTest::studioWindow(), nullptr);
+        EXPECT_TRUE(YarvoTest::studioWindow()->isVisible());
         ASSERT_TRUE(openFrameFile(sampleFile));
     }
 

@@ -170,11 +170,49 @@ namespace
         EXPECT_TRUE(view.roiBoxLines().empty());
         view.setShowRoi(true);
 
-        view.setCurrentFrame(frame3D(sloped(), withBox(true, true)));
-        EXPECT_THROW(view.roiBoxLines(), std::runtime_error);
-
         view.setCurrentFrame(frame3D(YarvoTest::flatPointCloud(4, 2, YarvoTest::nan), withBox(true)));
         EXPECT_TRUE(view.roiBoxLines().empty());
+    }
+
+    // A frame file may hold any box the camera accepted: one whose points span no parallelogram is
+    // left out of the drawing, and the user is told why.
+    TEST_F(FrameViews, BoxThatCannotBeFormedDrawsNoLinesAndTellsWhy)
+    {
+        const QString parallelogramText = "The frame is shown without its region of interest box: The points in the "
+                                          "region of interest settings can not form a parallelogram using a "
+                                          "zero-valued normal. Ensure that the points A, B, O are non-collinear and "
+                                          "non-overlapping.";
+        const std::vector<std::pair<const char *, std::function<void(Yarvo::Settings &)>>> degenerate{
+            { "A on O", [](Yarvo::Settings &s) { s.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ 0.F, 0.F, 500.F } }; } },
+            { "B on A", [](Yarvo::Settings &s) { s.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ 100.F, 0.F, 500.F } }; } },
+            { "collinear", [](Yarvo::Settings &s) { s.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ 300.F, 0.F, 500.F } }; } },
+        };
+        for(const auto &[name, spoil] : degenerate)
+        {
+            Yarvo::Settings settings = withBox(true);
+            spoil(settings);
+            view.setCurrentFrame(frame3D(sloped(), settings));
+            EXPECT_TRUE(view.roiProvided()) << name;
+            std::optional<Yarvo::RenderGL::PointCloudRenderer::LineSegments> lines;
+            EXPECT_NO_THROW(lines = view.roiBoxLines()) << name;
+            EXPECT_TRUE(lines && lines->empty()) << name;
+            EXPECT_EQ(roiBoxProblem(*view.currentFrame3D()), parallelogramText) << name;
+        }
+
+        // Nothing to tell where the box is drawn, or where none would be drawn anyway.
+        struct Silent
+        {
+            const char *name;
+            Yarvo::PointCloud cloud;
+            std::optional<Yarvo::Settings> settings;
+        };
+        for(const Silent &c : { Silent{ "a box that can be formed", sloped(), withBox(true) },
+                                Silent{ "a box switched off", sloped(), withBox(false, true) },
+                                Silent{ "no settings", sloped(), std::nullopt },
+                                Silent{ "no valid points", YarvoTest::flatPointCloud(4, 2, YarvoTest::nan), withBox(true, true) } })
+        {
+            EXPECT_EQ(roiBoxProblem(*frame3D(c.cloud, c.settings)), QString{}) << c.name;
+        }
     }
 
     // The camera accepts a box with values left unset and fills in its own: the frame's settings
