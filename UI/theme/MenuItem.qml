@@ -24,7 +24,9 @@ QC.MenuItem {
     }
 
     height: visible ? Style.menuItemHeight : 0
-    focusPolicy: visible ? Qt.StrongFocus : Qt.NoFocus
+    // A hidden entry takes no focus, so the keys skip it; one hidden while it has the focus (its
+    // click hid it) keeps it until the focus moves on: Qt refuses the change before.
+    focusPolicy: visible || activeFocus ? Qt.StrongFocus : Qt.NoFocus
     font: Style.menuBarFont
     leftPadding: 15
     rightPadding: 15

@@ -1,5 +1,7 @@
 // Runs the Qt Quick tests with the user-interface resources compiled in and the program's
-// Controls style. Every QML engine warning is fatal in the program, so here it fails the run.
+// Controls style. Every QML engine warning is fatal in the program, so here it fails the run; so
+// does every other warning of Qt's while the tests run (Qt Quick reports some misuses of its items,
+// such as a focus change it refuses, only on standard error), except the window system's noise.
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -9,8 +11,49 @@
 #include <QtQuickTest>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+QStringList qtWarnings;
+QtMessageHandler testLogHandler = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool windowSystem = context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0;
+    if (type != QtDebugMsg && type != QtInfoMsg && !windowSystem)
+        qtWarnings << message;
+    if (testLogHandler != nullptr)
+        testLogHandler(type, context, message);
+}
+
+// The test log installs its own message handler when the first test case starts, and no handler
+// hears what it hears. So this one waits for it and goes on top, handing every message on to it.
+class WarningRecorder : public QObject
+{
+public:
+    WarningRecorder() : m_initialHandler(qInstallMessageHandler(nullptr))
+    {
+        qInstallMessageHandler(m_initialHandler);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        const QtMessageHandler current = qInstallMessageHandler(recordWarning);
+        if (current == m_initialHandler) {
+            qInstallMessageHandler(current); // the tests have not started yet
+        } else {
+            testLogHandler = current;
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    const QtMessageHandler m_initialHandler;
+};
 
 class Setup : public QObject
 {
@@ -50,10 +93,13 @@ int main(int argc, char** argv)
     QGuiApplication::setFont(font);
 
     Setup setup;
+    WarningRecorder recorder;
     const int result = quick_test_main_with_setup(argc, argv, "yarvo_qml", nullptr, &setup);
-    if (!setup.warnings.isEmpty()) {
-        std::fprintf(stderr, "FAIL: %d QML engine warning(s), each fatal in the program:\n", int(setup.warnings.size()));
-        for (const auto& warning : setup.warnings)
+    QStringList warnings = setup.warnings + qtWarnings; // an engine warning is in both
+    warnings.removeDuplicates();
+    if (!warnings.isEmpty()) {
+        std::fprintf(stderr, "FAIL: %d warning(s) of the QML engine or Qt, each fatal here:\n", int(warnings.size()));
+        for (const auto& warning : warnings)
             std::fprintf(stderr, "  %s\n", qPrintable(warning));
         return 1;
     }

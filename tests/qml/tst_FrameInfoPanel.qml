@@ -121,6 +121,9 @@ Item {
             var infoValue = findChild(findChild(open, "frameInfoSection"), "treeLeafValue");
             verify(infoValue.y > 0);
             compare(infoValue.x, 0);
+            // The value takes the row's width less the label's, or the whole width under the label.
+            compare(settingsValue.width, settingsValue.parent.width - settingsLabel.width);
+            compare(infoValue.width, infoValue.parent.width);
 
             // Nesting indents by 8 pixels per level.
             var acquisitionLabel = findChild(findChild(open, "frameSettingsSection"), "treeLeafLabel");

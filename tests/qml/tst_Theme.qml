@@ -103,6 +103,25 @@ Item {
             menu.close();
         }
 
+        // An entry hidden while it has the focus, as "Disconnect" is once its click disconnected:
+        // it keeps taking focus until the focus leaves it (Qt refuses the change before).
+        function test_menuItemHiddenWithTheFocusGivesUpFocusAfterwards() {
+            menu.open();
+            tryCompare(menu, "opened", true);
+            checkableItem.forceActiveFocus();
+            verify(checkableItem.activeFocus);
+            checkableItem.visible = false;
+            menu.close();
+            tryCompare(menu, "visible", false);
+            tryCompare(checkableItem, "activeFocus", false);
+            menu.open();
+            tryCompare(menu, "opened", true);
+            compare(checkableItem.focusPolicy, Qt.NoFocus);
+            checkableItem.visible = true;
+            compare(checkableItem.focusPolicy, Qt.StrongFocus);
+            menu.close();
+        }
+
         function test_menuItemShortcutTogglesWhileEnabled() {
             checkableClicks.clear();
             disabledClicks.clear();

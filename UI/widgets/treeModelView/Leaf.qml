@@ -29,7 +29,7 @@ Grid {
     LabelWithToolTip {
         id: value
         objectName: "treeLeafValue"
-        width: root.oneLine ? root.width - label.width - root.columnSpacing : root.width
+        width: root.oneLine ? root.width - label.width : root.width
         text: root.model ? root.model.value : ""
         color: Style.sidePanelTextColor
         font: Style.fontSmall
