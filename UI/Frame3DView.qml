@@ -255,10 +255,10 @@ Item {
 
     DismissibleNotification {
         objectName: "brightnessNotice"
-        anchors.top: menuBar.bottom
+        anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 8
-        width: 295
+        width: Math.min(295, parent.width - 16)
         height: 90
         visible: !root.brightnessNoticeDismissed && root.camera !== null && root.camera.liveModeOn
                  && root.camera.settingsModel !== null && root.camera.settingsModel.brightnessBoostMode
@@ -297,6 +297,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         visible: root.frame !== null
+        availableWidth: root.width - 20
         frame: root.frame
         hidePointCloudView: root.hidePointCloudView
         colorImageItem: cameraImageView.colorImageItem
