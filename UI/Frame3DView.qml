@@ -131,6 +131,7 @@ Item {
         visible: root.state !== "pointCloud"
         frameView: root.frameView
         viewState: root.state
+        colorBarTop: menuBar.height
     }
 
     PanelMenuBar {
