@@ -1,7 +1,7 @@
 // The running program in its smallest window, 800 x 450, with a captured frame, used with the
-// mouse: every tab of the 3D view's strip lies inside the view and takes a click, and the long
-// error of a settings file without acquisitions is shown inside the window with OK in view.
-// Screenshots go to the build folder.
+// mouse: every tab of the 3D view's strip lies inside the view and takes a click, the long error
+// of a settings file without acquisitions is shown inside the window with OK in view, and the
+// camera is disconnected from its menu without a warning. Screenshots go to the build folder.
 #include "qt/camera/Camera.h"
 #include "qt/views/FrameView3D.h"
 #include "tests/support/SanitizerSlowdown.h"
@@ -141,5 +141,26 @@ namespace
         saveScreenshot("smallest-long-error");
         click(ok);
         EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs));
+    }
+
+    // The entry hides under the pointer, with the focus, once the camera is disconnected: Qt
+    // warns on standard error if the menu takes its focus away too early.
+    TEST_F(StudioSmallestWindow, DisconnectFromTheCamerasMenuWithoutAWarning)
+    {
+        QQuickItem *section = findInStudio("cameras");
+        ASSERT_NE(section, nullptr);
+        QQuickItem *menuButton = YarvoTest::findInVisualTree(section, "sidePanelMoreMenuButton");
+        ASSERT_NE(menuButton, nullptr);
+        click(menuButton);
+        auto *menu = section->findChild<QObject *>("sidePanelMoreMenu");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, uiTimeoutMs));
+        QQuickItem *disconnect = findInStudio("disconnectMenuItem");
+        ASSERT_NE(disconnect, nullptr);
+        click(disconnect);
+        YarvoQt::Camera *camera = yarvoObject()->primaryCamera();
+        EXPECT_TRUE(QTest::qWaitFor([camera] { return camera->cameraStatus() == YarvoQt::Camera::Available; }, uiTimeoutMs));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, uiTimeoutMs));
+        QTest::qWait(300); // the focus moves on after the menu closed
     }
 } // namespace
