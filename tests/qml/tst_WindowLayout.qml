@@ -159,6 +159,14 @@ Item {
             compare(yarvo.frameView3D.showRoi, !showRoi);
             yarvo.frameView3D.showRoi = showRoi;
             pointCloud.colorMode = PointCloudRenderer.Colors;
+
+            // An image's colour bar starts below the bar, however many rows it has.
+            item("frameViewModeSelector").state = "snr";
+            var menuBar = sceneRect(item("frame3DMenuBar"));
+            var colorBar = item("snrColorBar");
+            verify(colorBar.visible);
+            compare(sceneRect(colorBar).y, menuBar.y + menuBar.height);
+            item("frameViewModeSelector").state = "pointCloud";
         }
 
         // Grabbed anywhere within the grab margin, the strip's top edge follows the pointer.
