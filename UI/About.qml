@@ -24,7 +24,7 @@ InformationPopup {
         }
     }
 
-    width: 600
+    implicitWidth: 600
     title: "About Yarvo Studio"
 
     buttons: [

@@ -9,7 +9,7 @@ InformationPopup {
 
     property string informativeText: ""
 
-    width: 500
+    implicitWidth: 500
     title: "An error occurred"
     closePolicy: QC.Popup.CloseOnEscape
     dim: true

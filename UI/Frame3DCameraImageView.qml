@@ -10,6 +10,8 @@ Rectangle {
 
     property QtObject frameView: null
     property string viewState: "color"
+    // The colour bars start below the view's menu bar, which grows when its buttons wrap.
+    property real colorBarTop: Style.panelMenuBarHeight
     readonly property QtObject frame: frameView ? frameView.currentFrame : null
     readonly property alias itemMouseHover: moveAndZoom.itemMouseHover
     readonly property alias itemMouseX: moveAndZoom.itemMouseX
@@ -77,7 +79,7 @@ Rectangle {
 
     DepthViewZColorBar {
         objectName: "depthColorBar"
-        y: Style.panelMenuBarHeight
+        y: root.colorBarTop
         height: parent.height - y
         frameView: root.frameView
         visible: root.frame !== null && root.viewState === "depth" && root.frameView.validZRange
@@ -85,7 +87,7 @@ Rectangle {
 
     SnrImageViewColorBar {
         objectName: "snrColorBar"
-        y: Style.panelMenuBarHeight
+        y: root.colorBarTop
         height: parent.height - y
         frameView: root.frameView
         visible: root.frame !== null && root.viewState === "snr"

@@ -131,6 +131,7 @@ Item {
         visible: root.state !== "pointCloud"
         frameView: root.frameView
         viewState: root.state
+        colorBarTop: menuBar.height
     }
 
     PanelMenuBar {
@@ -255,10 +256,10 @@ Item {
 
     DismissibleNotification {
         objectName: "brightnessNotice"
-        anchors.top: menuBar.bottom
+        anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 8
-        width: 295
+        width: Math.min(295, parent.width - 16)
         height: 90
         visible: !root.brightnessNoticeDismissed && root.camera !== null && root.camera.liveModeOn
                  && root.camera.settingsModel !== null && root.camera.settingsModel.brightnessBoostMode
@@ -297,6 +298,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         visible: root.frame !== null
+        availableWidth: root.width - 20
         frame: root.frame
         hidePointCloudView: root.hidePointCloudView
         colorImageItem: cameraImageView.colorImageItem

@@ -15,12 +15,20 @@ Item {
     property Item snrImageItem: null
     property Item normalImageItem: null
     property QtObject frame: null
+    // The width the strip may take: in a narrow view the previews get lower, so every tab stays
+    // inside the view.
+    property real availableWidth: Number.POSITIVE_INFINITY
 
     readonly property int minimumPreviewHeight: 85
     readonly property int maximumPreviewHeight: 250
     property int previewHeight: minimumPreviewHeight
     property bool collapsed: false
     readonly property real aspectRatio: frame ? frame.aspectRatio : 1
+    readonly property int tabCount: hidePointCloudView ? tabs.length - 1 : tabs.length
+    // One pixel per tab spare for the rounding of the tab widths.
+    readonly property int fittingPreviewHeight: Math.floor((availableWidth - tabRow.spacing * (tabCount - 1) - tabCount)
+                                                           / (tabCount * aspectRatio))
+    readonly property int shownPreviewHeight: Math.max(1, Math.min(previewHeight, fittingPreviewHeight))
 
     readonly property var tabs: [
         { key: "pointCloud", label: "3D View", toolTip: "Displays the point cloud in a 3D view" },
@@ -56,7 +64,7 @@ Item {
     ]
 
     implicitWidth: tabRow.width
-    implicitHeight: collapsed ? 1 : previewHeight
+    implicitHeight: collapsed ? 1 : shownPreviewHeight
 
     onHidePointCloudViewChanged: {
         if (state === "pointCloud")
@@ -72,7 +80,7 @@ Item {
         id: tabRow
         objectName: "modeSelectorTabs"
         anchors.bottom: parent.bottom
-        height: root.previewHeight
+        height: root.shownPreviewHeight
         spacing: 4
         visible: !root.collapsed
 
@@ -83,8 +91,8 @@ Item {
                 objectName: "tab_" + modelData.key
                 readonly property string key: modelData.key
                 visible: key !== "pointCloud" || !root.hidePointCloudView
-                width: visible ? Math.round(root.previewHeight * root.aspectRatio) : 0
-                height: root.previewHeight
+                width: visible ? Math.round(root.shownPreviewHeight * root.aspectRatio) : 0
+                height: root.shownPreviewHeight
                 label: modelData.label
                 toolTipText: Util.toolTipTextWithShortcut(modelData.toolTip, String(index + 1))
                 checked: root.state === key
@@ -123,8 +131,9 @@ Item {
             color: Style.frameViewModeSelector3DTabBackground
             SvgImage {
                 anchors.centerIn: parent
-                width: 56
-                height: 56
+                // Smaller only in a tab lowered to fit a narrow view.
+                width: Math.min(56, parent.width, parent.height)
+                height: width
                 opacity: 0.70
                 source: "qrc:/UI/images/3d_rotation.svg"
             }
@@ -139,17 +148,27 @@ Item {
         height: 1
         color: Style.frameViewModeSelectorBorderColor
 
+        // The handle moves with the pointer from where it was grabbed, anywhere within the margin:
+        // the strip's height changes by as much as the pointer moves, without a jump at the start.
         MouseArea {
             id: handle
             objectName: "modeSelectorHandle"
+
+            property real pressSceneY: 0
+            property real pressHeight: 0
+
             anchors.fill: parent
             anchors.margins: pressed ? -150 : -10
             cursorShape: Qt.SizeVerCursor
+            onPressed: {
+                pressSceneY = mapToItem(null, mouse.x, mouse.y).y;
+                pressHeight = root.height;
+            }
             onPositionChanged: {
                 if (!pressed)
                     return;
-                var handleCentre = mapToItem(root, mouse.x, mouse.y).y;
-                var height = Math.ceil(root.height - handleCentre);
+                var handleMove = mapToItem(null, mouse.x, mouse.y).y - pressSceneY;
+                var height = Math.ceil(pressHeight - handleMove);
                 if (height <= 20) {
                     root.collapsed = true;
                 } else {

@@ -13,8 +13,8 @@ InformationPopup {
     readonly property QtObject currentLicense: currentActiveLicense < licenseList.length ? licenseList[currentActiveLicense] : null
     readonly property string currentText: currentLicense !== null ? currentLicense.text : ""
 
-    width: 850
-    height: 600
+    implicitWidth: 850
+    implicitHeight: 600
     title: "Legal Notices (Yarvo License & third-party licenses)"
 
     onVisibleChanged: currentActiveLicense = 0
@@ -29,8 +29,8 @@ InformationPopup {
 
     Item {
         width: parent.width
-        // The popup's height less its header, footer, spacings and padding.
-        height: root.height - 35 - 2 * 25 - Style.buttonHeight - 10
+        // Its own lists scroll, not the popup.
+        height: root.contentAreaHeight
 
         Flickable {
             id: listFlickable

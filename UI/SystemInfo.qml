@@ -24,7 +24,7 @@ InformationPopup {
         return text + "\n\n" + "Compute Device Info:" + "\n" + computeDeviceText;
     }
 
-    width: 610
+    implicitWidth: 610
     title: "System Info"
 
     buttons: [

@@ -24,11 +24,33 @@ namespace YarvoTest
         return nullptr;
     }
 
-    /// An object of the window's QML tree by its objectName.
+    /// The item under root in the visual tree (where repeated items live) by its objectName.
+    inline QQuickItem *findInVisualTree(QQuickItem *root, const QString &objectName)
+    {
+        for(QQuickItem *child : root->childItems())
+        {
+            if(child->objectName() == objectName)
+            {
+                return child;
+            }
+            if(QQuickItem *found = findInVisualTree(child, objectName))
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// An object of the window's QML tree by its objectName, or else an item of its visual tree.
     template<typename T = QQuickItem>
     T *findInStudio(const char *objectName)
     {
-        return studioWindow()->findChild<T *>(QString::fromLatin1(objectName));
+        const QString name = QString::fromLatin1(objectName);
+        if(T *found = studioWindow()->findChild<T *>(name))
+        {
+            return found;
+        }
+        return qobject_cast<T *>(findInVisualTree(studioWindow()->contentItem(), name));
     }
 
     /// The `yarvo` object the QML sees.

@@ -11,6 +11,7 @@ QtObject {
     property int currentSettingsSource: 2
     property bool capturePossible: true
     property bool supportsCaptureAssistant: true
+    property bool brightnessBoostMode: false
     property QtObject presetsModel: null
     property QtObject captureAssistantConfigModel: null
     property int selectedPresetIndex: -1

@@ -1,0 +1,166 @@
+// The running program in its smallest window, 800 x 450, with a captured frame, used with the
+// mouse: every tab of the 3D view's strip lies inside the view and takes a click, the long error
+// of a settings file without acquisitions is shown inside the window with OK in view, and the
+// camera is disconnected from its menu without a warning. Screenshots go to the build folder.
+#include "qt/camera/Camera.h"
+#include "qt/views/FrameView3D.h"
+#include "tests/support/SanitizerSlowdown.h"
+#include "tests/support/StudioTestMain.h"
+#include "tests/support/StudioWindow.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
+    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
+    constexpr int uiTimeoutMs = 20000 * YarvoTest::sanitizerSlowdown;
+    constexpr int popupMargin = 16;
+
+    using YarvoTest::findInStudio;
+    using YarvoTest::studioWindow;
+    using YarvoTest::yarvoObject;
+
+    void saveScreenshot(const char *name)
+    {
+        const QImage screenshot = YarvoTest::grabStudio();
+        ASSERT_FALSE(screenshot.isNull()) << name;
+        ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/layout-%1.png").arg(QLatin1String(name))));
+    }
+
+    QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF{ 0, 0, item->width(), item->height() });
+    }
+
+    ::testing::AssertionResult inside(const QRectF &inner, const QRectF &outer, qreal margin)
+    {
+        if(outer.adjusted(margin, margin, -margin, -margin).contains(inner))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "(" << inner.x() << ", " << inner.y() << ", " << inner.width() << " x "
+                                             << inner.height() << ") is not inside (" << outer.x() << ", " << outer.y()
+                                             << ", " << outer.width() << " x " << outer.height() << ") less " << margin;
+    }
+
+    void click(const QQuickItem *item)
+    {
+        const QPoint centre = sceneRect(item).center().toPoint();
+        QTest::mouseMove(studioWindow(), centre);
+        QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+
+    class StudioSmallestWindow : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
+            QQuickWindow *window = studioWindow();
+            window->showNormal();
+            window->setGeometry(0, 0, 800, 450);
+            ASSERT_TRUE(QTest::qWaitFor([window] { return window->width() == 800 && window->height() == 450; }, uiTimeoutMs));
+            YarvoQt::FrameView3D *view = yarvoObject()->frameView3D();
+            if(view->currentFrame() == nullptr)
+            {
+                QSignalSpy frames{ view, &YarvoQt::FrameViewBase::currentFrameChanged };
+                QMetaObject::invokeMethod(yarvoObject()->primaryCamera(), "capture");
+                ASSERT_TRUE(QTest::qWaitFor([view] { return view->currentFrame() != nullptr; }, captureTimeoutMs));
+            }
+            ASSERT_TRUE(QTest::qWaitFor([] { return !yarvoObject()->primaryCamera()->capturing(); }, captureTimeoutMs));
+        }
+
+        void TearDown() override
+        {
+            QStringList warnings = YarvoTest::unexpectedStudioWarnings();
+            // The program logs the error it shows.
+            warnings = warnings.filter(QRegularExpression{ "^(?!Application error occurred: At least 1 acquisition)" });
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        }
+    };
+
+    TEST_F(StudioSmallestWindow, EveryViewTabIsInsideTheViewAndTakesAClick)
+    {
+        QQuickItem *view = findInStudio("frame3DView");
+        QQuickItem *selector = findInStudio("frameViewModeSelector");
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(selector, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([selector] { return selector->isVisible(); }, uiTimeoutMs));
+        for(bool informationPanel : { false, true })
+        {
+            findInStudio("mainView")->setProperty("frameInfoSidePanelEnabled", informationPanel);
+            QTest::qWait(300); // the panels animate their width
+            // The last tab first, so each click changes the state.
+            for(const char *key : { "normal", "snr", "depth", "color", "pointCloud" })
+            {
+                QQuickItem *tab = findInStudio((std::string{ "tab_" } + key).c_str());
+                ASSERT_NE(tab, nullptr) << key;
+                EXPECT_TRUE(inside(sceneRect(tab), sceneRect(view), 0)) << key << (informationPanel ? " beside the panel" : "");
+                click(tab);
+                EXPECT_TRUE(QTest::qWaitFor([selector, key] { return selector->property("state").toString() == key; }, uiTimeoutMs))
+                    << key << (informationPanel ? " beside the panel" : "");
+            }
+            saveScreenshot(informationPanel ? "smallest-tabs-information" : "smallest-tabs");
+        }
+        findInStudio("mainView")->setProperty("frameInfoSidePanelEnabled", false);
+    }
+
+    TEST_F(StudioSmallestWindow, LongErrorOfASettingsImportKeepsOkInView)
+    {
+        const YarvoTest::TemporaryFolder folder;
+        const QString path = QString::fromStdString(folder.path("no-acquisitions.yml"));
+        QFile file{ path };
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Settings:\n  Acquisitions: []\n");
+        file.close();
+
+        auto *popup = findInStudio<QObject>("errorPopup");
+        ASSERT_NE(popup, nullptr);
+        QMetaObject::invokeMethod(yarvoObject()->primaryCamera(), "loadSettingsFromFile", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, uiTimeoutMs));
+        QTest::qWait(300);
+        ASSERT_TRUE(popup->property("informativeText").toString().startsWith("At least 1 acquisition must be provided"));
+        const QRectF window{ 0, 0, 800, 450 };
+        auto *frame = popup->property("contentItem").value<QQuickItem *>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(inside(sceneRect(frame), window, popupMargin));
+        auto *ok = frame->findChild<QQuickItem *>("informationPopupOkButton");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(inside(sceneRect(ok), sceneRect(frame), 0));
+        saveScreenshot("smallest-long-error");
+        click(ok);
+        EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs));
+    }
+
+    // The entry hides under the pointer, with the focus, once the camera is disconnected: Qt
+    // warns on standard error if the menu takes its focus away too early.
+    TEST_F(StudioSmallestWindow, DisconnectFromTheCamerasMenuWithoutAWarning)
+    {
+        QQuickItem *section = findInStudio("cameras");
+        ASSERT_NE(section, nullptr);
+        QQuickItem *menuButton = YarvoTest::findInVisualTree(section, "sidePanelMoreMenuButton");
+        ASSERT_NE(menuButton, nullptr);
+        click(menuButton);
+        auto *menu = section->findChild<QObject *>("sidePanelMoreMenu");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, uiTimeoutMs));
+        QQuickItem *disconnect = findInStudio("disconnectMenuItem");
+        ASSERT_NE(disconnect, nullptr);
+        click(disconnect);
+        YarvoQt::Camera *camera = yarvoObject()->primaryCamera();
+        EXPECT_TRUE(QTest::qWaitFor([camera] { return camera->cameraStatus() == YarvoQt::Camera::Available; }, uiTimeoutMs));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, uiTimeoutMs));
+        QTest::qWait(300); // the focus moves on after the menu closed
+    }
+} // namespace
