@@ -9,6 +9,7 @@
 #include "tests/support/StudioWindow.h"
 
 #include <YarvoSim/Firmware.h>
+#include <YarvoSim/World.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -1031,5 +1033,60 @@ namespace
         std::cout << "\nstages seen: " << stages.join(" / ").toStdString() << std::endl;
         EXPECT_FALSE(shown(find("firmwareUpdateProgress")));
         EXPECT_TRUE(find("cameraSelector")->isEnabled());
+    }
+
+    /// The index of the camera in the camera list, or -1.
+    int indexOfCamera(const QString &serialNumber)
+    {
+        const QList<QObject *> cameras = yarvoObject()->cameras();
+        for(int index = 0; index < cameras.size(); ++index)
+        {
+            if(qobject_cast<Camera *>(cameras[index])->serialNumber() == serialNumber)
+            {
+                return index;
+            }
+        }
+        return -1;
+    }
+
+    // The question asks the user to wait for the update: once the update has ended it goes, and
+    // the program stays open.
+    TEST_F(StudioWorkflow, TheQuitQuestionOfAFirmwareUpdateGoesWhenTheUpdateEnds)
+    {
+        struct StageDuration
+        {
+            StageDuration()
+            {
+                YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 400 });
+            }
+            ~StageDuration()
+            {
+                YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 150 });
+            }
+        } slowStages;
+        YarvoSim::addCamera(YarvoSim::CameraSpec{
+            "yarvoGammaM", "23GMM0104", "2.9.1", "192.168.1.114", YarvoSim::Status::firmwareUpdateRequired, {} });
+        int index = -1;
+        ASSERT_TRUE(QTest::qWaitFor([&index] { return (index = indexOfCamera("23GMM0104")) >= 0; }, uiTimeoutMs));
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), index));
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->serialNumber() == "23GMM0104"; }, uiTimeoutMs));
+        ASSERT_TRUE(click("firmwareUpdateButton"));
+        ASSERT_EQ(camera()->cameraStatus(), Camera::FirmwareUpdateInProgress);
+
+        studioWindow()->close();
+        const QPointer<QMessageBox> question = waitForTopLevel<QMessageBox>();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(),
+                  "A firmware update is in progress. Please wait until the update is completed. "
+                  "Do you really want to quit Yarvo Studio?");
+        EXPECT_EQ(camera()->cameraStatus(), Camera::FirmwareUpdateInProgress) << "asked while the update ran";
+        question->grab().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-quit-question.png"));
+
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->cameraStatus() != Camera::FirmwareUpdateInProgress; },
+                                    startTimeoutMs));
+        EXPECT_TRUE(QTest::qWaitFor([&question] { return question == nullptr || !question->isVisible(); }, uiTimeoutMs))
+            << "the question outlived the update";
+        EXPECT_TRUE(studioWindow()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->cameraStatus() == Camera::Connected; }, startTimeoutMs));
     }
 } // namespace
