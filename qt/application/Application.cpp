@@ -149,7 +149,9 @@ namespace YarvoQt
         m_primaryCamera = camera;
         emit primaryCameraChanged();
         m_resetViewport = true;
-        if(camera != nullptr && camera->cameraStatus() == Camera::Available)
+        // One chosen again while its disconnect is still under way connects behind it.
+        if(camera != nullptr
+           && (camera->cameraStatus() == Camera::Available || camera->cameraStatus() == Camera::Disconnecting))
         {
             camera->connect();
         }

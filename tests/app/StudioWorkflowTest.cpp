@@ -1089,4 +1089,81 @@ namespace
         EXPECT_TRUE(studioWindow()->isVisible());
         ASSERT_TRUE(QTest::qWaitFor([] { return camera()->cameraStatus() == Camera::Connected; }, startTimeoutMs));
     }
+
+    // The cameras share one API thread, so the disconnect of a camera left while it connects waits
+    // behind that connect; the list must never show it "Connected" meanwhile.
+    TEST_F(StudioWorkflow, ACameraLeftWhileConnectingNeverShowsConnectedAndOnlyTheChosenOneDoes)
+    {
+        YarvoSim::CameraSpec slow{ "yarvoBeta", "22BTA0106", "2.11.0", "192.168.1.116", YarvoSim::Status::available, {} };
+        slow.connectDelay = std::chrono::milliseconds{ 1500 };
+        YarvoSim::addCamera(slow);
+        ASSERT_TRUE(QTest::qWaitFor([] { return indexOfCamera("22BTA0106") >= 0; }, uiTimeoutMs));
+        const int slowIndex = indexOfCamera("22BTA0106");
+        // Another camera to choose while the slow one connects.
+        const QList<QObject *> cameras = yarvoObject()->cameras();
+        const auto other = std::find_if(cameras.begin(), cameras.end(), [](QObject *entry) {
+            auto *candidate = qobject_cast<Camera *>(entry);
+            return candidate->cameraStatus() == Camera::Available && candidate->serialNumber() != "22BTA0106";
+        });
+        ASSERT_NE(other, cameras.end());
+        auto *chosen = qobject_cast<Camera *>(*other);
+        auto *slowCamera = qobject_cast<Camera *>(cameras[slowIndex]);
+
+        std::vector<Camera::CameraStatus> slowStatuses;
+        bool twoConnected = false;
+        std::vector<QMetaObject::Connection> connections;
+        for(QObject *entry : cameras)
+        {
+            auto *watched = qobject_cast<Camera *>(entry);
+            connections.push_back(QObject::connect(watched, &Camera::cameraStatusChanged, [&, watched] {
+                if(watched == slowCamera)
+                {
+                    slowStatuses.push_back(watched->cameraStatus());
+                }
+                twoConnected = twoConnected || std::count_if(cameras.begin(), cameras.end(), [](QObject *camera) {
+                    return qobject_cast<Camera *>(camera)->cameraStatus() == Camera::Connected;
+                }) > 1;
+            }));
+        }
+
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), slowIndex));
+        ASSERT_EQ(slowCamera->cameraStatus(), Camera::Connecting);
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), static_cast<int>(other - cameras.begin())));
+        const bool settled = QTest::qWaitFor(
+            [&] { return chosen->cameraStatus() == Camera::Connected && slowCamera->cameraStatus() == Camera::Available; },
+            startTimeoutMs);
+        for(const auto &connection : connections)
+        {
+            QObject::disconnect(connection);
+        }
+        ASSERT_TRUE(settled) << "chosen " << chosen->cameraStatusString().toStdString() << ", left "
+                             << slowCamera->cameraStatusString().toStdString();
+        EXPECT_EQ(camera(), chosen);
+        EXPECT_EQ(slowStatuses, (std::vector{ Camera::Connecting, Camera::Disconnecting, Camera::Available }));
+        EXPECT_FALSE(twoConnected);
+
+        // The list as the user sees it: one entry reads "Connected".
+        QQuickItem *selector = find("cameraSelector");
+        ASSERT_TRUE(click(selector));
+        auto *popup = selector->property("popup").value<QObject *>();
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return isOpened(popup); }, uiTimeoutMs));
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QStringList connectedEntries;
+        for(int index = 0; index < static_cast<int>(cameras.size()); ++index)
+        {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
+            QQuickItem *entry = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = itemAt(list, index, "itemAtIndex")) != nullptr; }, uiTimeoutMs));
+            QQuickItem *status = findIn(entry, "cameraEntryStatus");
+            ASSERT_NE(status, nullptr);
+            if(status->property("text").toString() == "Connected")
+            {
+                connectedEntries << qobject_cast<Camera *>(cameras[index])->serialNumber();
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(saveScreenshot("camera-switch-list"));
+        EXPECT_EQ(connectedEntries, QStringList{ chosen->serialNumber() });
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs));
+    }
 } // namespace
