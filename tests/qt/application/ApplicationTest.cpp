@@ -302,7 +302,9 @@ namespace
         camera->settings3D().setSettings(settingsWithFlatBox());
         const YarvoQt::FrameBase *opened = application.frameView3D()->currentFrame();
         camera->capture3D(Camera::OneShot, camera->settings3D().toApiSettings());
-        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != opened && !camera->capturing(); }));
+        ASSERT_TRUE(runUntil([&] {
+            return application.frameView3D()->currentFrame() != opened && !camera->capturing();
+        }));
         runFor(50);
         EXPECT_EQ(harness.errors, (QStringList{ told, told }));
 

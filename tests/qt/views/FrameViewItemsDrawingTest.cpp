@@ -214,7 +214,8 @@ namespace
     {
         QSignalSpy errors{ &cloud, &PointCloudRendererItem::error };
         auto frame = YarvoTest::makeFrame3D(manager, uniformCloud(colours[1]), flatBoxSettings());
-        EXPECT_TRUE(notShownMessage(*frame).contains("can not form a parallelogram")) << notShownMessage(*frame).toStdString();
+        const QString told = notShownMessage(*frame);
+        EXPECT_TRUE(told.contains("can not form a parallelogram")) << told.toStdString();
         view.setCurrentFrame(std::move(frame));
         cloud.resetView();
         EXPECT_TRUE(QTest::qWaitFor([this] { return drawn().second == 1; }, 10000));
@@ -232,8 +233,8 @@ namespace
     TEST_F(FrameViewItemsDrawing, AFrameTooLargeToDrawIsToldSoAndNotAboutItsBox)
     {
         QSignalSpy errors{ &cloud, &PointCloudRendererItem::error };
-        auto frame = YarvoTest::makeFrame3D(
-            manager, YarvoTest::flatPointCloud(static_cast<std::size_t>(maxTextureSize()) + 1, 1, 1000.F), flatBoxSettings());
+        const auto tooWide = static_cast<std::size_t>(maxTextureSize()) + 1;
+        auto frame = YarvoTest::makeFrame3D(manager, YarvoTest::flatPointCloud(tooWide, 1), flatBoxSettings());
         EXPECT_EQ(notShownMessage(*frame).toStdString(), tooLargeToShowMessage(*frame).toStdString());
         view.setCurrentFrame(std::move(frame));
         cloud.resetView();
