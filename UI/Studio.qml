@@ -22,6 +22,8 @@ QC.ApplicationWindow {
                                            || saveFrameSettingsDialog.visible
     readonly property bool allowOpenAndSaveFiles: !fileDialogOpen && !(primaryCamera !== null && primaryCamera.capturing)
     readonly property bool updateAvailable: studio.softwareUpdate.status === SoftwareUpdate.UpdateAvailable
+    readonly property bool firmwareUpdateInProgress: primaryCamera !== null
+                                                     && primaryCamera.cameraStatus === Camera.FirmwareUpdateInProgress
     property bool updateNoticeDismissed: false
     property bool maximizedBeforeFullScreen: false
 
@@ -42,7 +44,7 @@ QC.ApplicationWindow {
 
     // Returns whether the window may close.
     function quit() {
-        if (primaryCamera !== null && primaryCamera.cameraStatus === Camera.FirmwareUpdateInProgress) {
+        if (firmwareUpdateInProgress) {
             quitDialog.text = "A firmware update is in progress. Please wait until the update is completed."
                     + " Do you really want to quit Yarvo Studio?";
             quitDialog.open();
@@ -88,6 +90,12 @@ QC.ApplicationWindow {
     }
 
     onClosing: close.accepted = quit()
+
+    // The quit question asks only because of the update: once it has ended, the question goes.
+    onFirmwareUpdateInProgressChanged: {
+        if (!firmwareUpdateInProgress && quitDialog.visible)
+            quitDialog.close();
+    }
 
     onActiveChanged: {
         if (!active)

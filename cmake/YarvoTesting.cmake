@@ -36,7 +36,8 @@ endfunction()
 # yarvo_add_studio_test(NAME <name> SOURCES ... [WORLD <file>] [FILE_CAMERA <file.yfc>] [LABEL <label>])
 # Window tests that drive the started program in-process (tests/support/StudioTestMain.cpp), with
 # the default simulated world or the world file given, and the file camera given as if by
-# --file-camera; their screenshots go to the test's build folder. Labelled gui unless another label is given (discovered tests take a single label).
+# --file-camera; their screenshots go to the test's build folder. Labelled gui unless another
+# label is given (discovered tests take a single label).
 function(yarvo_add_studio_test)
   cmake_parse_arguments(T "" "NAME;WORLD;FILE_CAMERA;LABEL" "SOURCES" ${ARGN})
   if(NOT T_LABEL)

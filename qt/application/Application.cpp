@@ -4,7 +4,7 @@
 #include "qt/application/QmlTypes.h"
 #include "qt/frames/FileSaving.h"
 #include "qt/frames/MakeFrames.h"
-#include "qt/views/TextureLimit.h"
+#include "qt/views/NotShownMessage.h"
 
 #include "sdk/common/CoreLibraryVersion.h"
 #include "sdk/common/Exception.h"
@@ -149,7 +149,9 @@ namespace YarvoQt
         m_primaryCamera = camera;
         emit primaryCameraChanged();
         m_resetViewport = true;
-        if(camera != nullptr && camera->cameraStatus() == Camera::Available)
+        // One chosen again while its disconnect is still under way connects behind it.
+        if(camera != nullptr
+           && (camera->cameraStatus() == Camera::Available || camera->cameraStatus() == Camera::Disconnecting))
         {
             camera->connect();
         }
@@ -238,7 +240,7 @@ namespace YarvoQt
 
     void Application::showFrame3D(ApiWrapperPtr<Frame3D> frame)
     {
-        reportWhatIsNotShown(frame.get(), frame ? roiBoxProblem(*frame) : QString{});
+        reportWhatIsNotShown(frame.get());
         m_frameView3D->setCurrentFrame(std::move(frame));
         if(m_resetViewport)
         {
@@ -248,13 +250,11 @@ namespace YarvoQt
         setCurrentFrameView(m_frameView3D.get());
     }
 
-    void Application::reportWhatIsNotShown(const FrameBase *frame, const QString &boxProblem)
+    void Application::reportWhatIsNotShown(const FrameBase *frame)
     {
-        // The views keep such a frame, so it can be saved, and their items draw what they can: none
-        // of a frame too large, which makes its box beside the point, else all but a box that cannot
-        // be formed. Live mode brings one such frame after another: the user is told once, not at
-        // every frame.
-        const QString problem = frame != nullptr && !fitsTextureLimit(*frame) ? tooLargeToShowMessage(*frame) : boxProblem;
+        // The views keep such a frame, so it can be saved, and their items draw what they can. Live
+        // mode brings one such frame after another: the user is told once, not at every frame.
+        const QString problem = frame != nullptr ? notShownMessage(*frame) : QString{};
         const bool live = std::any_of(m_cameras.begin(), m_cameras.end(), [](const ApiWrapperPtr<Camera> &camera) {
             return camera->liveModeOn();
         });

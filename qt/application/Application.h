@@ -107,9 +107,8 @@ namespace YarvoQt
         void updateCamerasYmlNote(const Yarvo::Detail::CamerasYmlInfo &info);
         void addCamera(const ApiCameraWithMeta &camera);
         void removeCamera(Camera *camera);
-        /// Tells the user when a new frame, or the region-of-interest box in its settings, cannot be
-        /// drawn (`boxProblem`: see roiBoxProblem).
-        void reportWhatIsNotShown(const FrameBase *frame, const QString &boxProblem = {});
+        /// Tells the user when a new frame cannot be drawn in full (see notShownMessage).
+        void reportWhatIsNotShown(const FrameBase *frame);
 
         std::unique_ptr<CamerasScannerThread> m_scanner;
         std::optional<ApiCameraWithMeta> m_fileCamera;

@@ -206,12 +206,12 @@ namespace YarvoQt
 
     void Camera::connect()
     {
-        setCameraStatus(Connecting);
-        runInApiThread([this](Yarvo::Camera &camera) {
+        const std::uint64_t operation = beginStatusOperation(Connecting);
+        runInApiThread([this, operation](Yarvo::Camera &camera) {
             bool sdkConnected = false;
             try
             {
-                runInOwnerThread([this] { setCameraStatus(Connecting); });
+                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Connecting); });
                 if(camera.state().get<Yarvo::CameraState::Status>().value() == SdkStatus::connected)
                 {
                     qWarning().noquote() << "  connect() called, but API camera object is already connected.";
@@ -223,12 +223,13 @@ namespace YarvoQt
                 sdkConnected = true;
                 m_infieldCalibrationModel->onCameraConnected(camera);
                 runInOwnerThread([this] { setCaptureStatus(Idle); });
-                runInOwnerThread([this] { setCameraStatus(Connected); });
+                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Connected); });
             }
             catch(...)
             {
                 // A failure after the SDK connect leaves the camera connected.
-                runInOwnerThread([this, sdkConnected] { setCameraStatus(sdkConnected ? Connected : Available); });
+                runInOwnerThreadIfCurrent(operation,
+                                          [this, sdkConnected] { setCameraStatus(sdkConnected ? Connected : Available); });
                 throw;
             }
         });
@@ -236,8 +237,8 @@ namespace YarvoQt
 
     void Camera::disconnect()
     {
-        setCameraStatus(Disconnecting);
-        runInApiThread([this](Yarvo::Camera &camera) {
+        const std::uint64_t operation = beginStatusOperation(Disconnecting);
+        runInApiThread([this, operation](Yarvo::Camera &camera) {
             try
             {
                 if(camera.state().get<Yarvo::CameraState::Connected>().value())
@@ -251,10 +252,10 @@ namespace YarvoQt
             }
             catch(...)
             {
-                runInOwnerThread([this] { setCameraStatus(Available); });
+                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Available); });
                 throw;
             }
-            runInOwnerThread([this] { setCameraStatus(Available); });
+            runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Available); });
         });
     }
 
@@ -305,6 +306,12 @@ namespace YarvoQt
     void Camera::setCameraStatus(CameraStatus status)
     {
         assignProperty(this, m_cameraStatus, status, &Camera::cameraStatusChanged);
+    }
+
+    std::uint64_t Camera::beginStatusOperation(CameraStatus status)
+    {
+        setCameraStatus(status);
+        return ++m_statusOperation;
     }
 
     void Camera::setCaptureStatus(CaptureStatus status)

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -178,6 +179,21 @@ namespace YarvoQt
     private:
         bool currentViewIs2D() const;
         void setCameraStatus(CameraStatus status);
+        /// Connect, disconnect and firmware update each begin with a status of their own and
+        /// post the later ones. Sets `status` and returns the number of the new operation.
+        std::uint64_t beginStatusOperation(CameraStatus status);
+        /// Queues `continuation()` to the GUI thread, where it runs only if no later operation has
+        /// begun meanwhile: a superseded operation's result never overwrites a newer status.
+        template<typename Continuation>
+        void runInOwnerThreadIfCurrent(std::uint64_t operation, Continuation continuation)
+        {
+            runInOwnerThread([this, operation, continuation = std::move(continuation)]() mutable {
+                if(operation == m_statusOperation)
+                {
+                    continuation();
+                }
+            });
+        }
         void setCaptureStatus(CaptureStatus status);
         void setStoppingLiveMode(bool stopping);
         void setNetworkIpv4Address(const QString &address);
@@ -206,6 +222,7 @@ namespace YarvoQt
         QString m_serialNumber;
         QString m_networkIpv4Address;
         CameraStatus m_cameraStatus = Available;
+        std::uint64_t m_statusOperation = 0;
         CaptureStatus m_captureStatus = Idle;
         InaccessibleReason m_inaccessibleReason = InaccessibleReasonNone;
         bool m_stoppingLiveMode = false;

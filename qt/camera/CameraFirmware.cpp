@@ -7,8 +7,8 @@ namespace YarvoQt
 {
     void Camera::updateFirmware()
     {
-        setCameraStatus(FirmwareUpdateInProgress);
-        runInApiThread([this](Yarvo::Camera &camera) {
+        const std::uint64_t operation = beginStatusOperation(FirmwareUpdateInProgress);
+        runInApiThread([this, operation](Yarvo::Camera &camera) {
             try
             {
                 // The SDK reports on this thread; each report only posts, so they reach QML in order.
@@ -20,10 +20,10 @@ namespace YarvoQt
             }
             catch(...)
             {
-                runInOwnerThread([this] { setCameraStatus(Available); });
+                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Available); });
                 throw;
             }
-            runInOwnerThread([this] { connect(); });
+            runInOwnerThreadIfCurrent(operation, [this] { connect(); });
         });
     }
 } // namespace YarvoQt

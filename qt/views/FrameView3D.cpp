@@ -68,7 +68,8 @@ namespace YarvoQt
         }
         catch(const std::runtime_error &e)
         {
-            return QStringLiteral("The frame is shown without its region of interest box: ") + QString::fromStdString(e.what());
+            return QStringLiteral("The frame is shown without its region of interest box: ")
+                   + QString::fromStdString(e.what());
         }
         return {};
     }

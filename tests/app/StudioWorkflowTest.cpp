@@ -9,6 +9,7 @@
 #include "tests/support/StudioWindow.h"
 
 #include <YarvoSim/Firmware.h>
+#include <YarvoSim/World.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -1031,5 +1033,137 @@ namespace
         std::cout << "\nstages seen: " << stages.join(" / ").toStdString() << std::endl;
         EXPECT_FALSE(shown(find("firmwareUpdateProgress")));
         EXPECT_TRUE(find("cameraSelector")->isEnabled());
+    }
+
+    /// The index of the camera in the camera list, or -1.
+    int indexOfCamera(const QString &serialNumber)
+    {
+        const QList<QObject *> cameras = yarvoObject()->cameras();
+        for(int index = 0; index < cameras.size(); ++index)
+        {
+            if(qobject_cast<Camera *>(cameras[index])->serialNumber() == serialNumber)
+            {
+                return index;
+            }
+        }
+        return -1;
+    }
+
+    // The question asks the user to wait for the update: once the update has ended it goes, and
+    // the program stays open.
+    TEST_F(StudioWorkflow, TheQuitQuestionOfAFirmwareUpdateGoesWhenTheUpdateEnds)
+    {
+        struct StageDuration
+        {
+            StageDuration()
+            {
+                YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 400 });
+            }
+            ~StageDuration()
+            {
+                YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 150 });
+            }
+        } slowStages;
+        YarvoSim::addCamera(YarvoSim::CameraSpec{
+            "yarvoGammaM", "23GMM0104", "2.9.1", "192.168.1.114", YarvoSim::Status::firmwareUpdateRequired, {} });
+        int index = -1;
+        ASSERT_TRUE(QTest::qWaitFor([&index] { return (index = indexOfCamera("23GMM0104")) >= 0; }, uiTimeoutMs));
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), index));
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->serialNumber() == "23GMM0104"; }, uiTimeoutMs));
+        ASSERT_TRUE(click("firmwareUpdateButton"));
+        ASSERT_EQ(camera()->cameraStatus(), Camera::FirmwareUpdateInProgress);
+
+        studioWindow()->close();
+        const QPointer<QMessageBox> question = waitForTopLevel<QMessageBox>();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(),
+                  "A firmware update is in progress. Please wait until the update is completed. "
+                  "Do you really want to quit Yarvo Studio?");
+        EXPECT_EQ(camera()->cameraStatus(), Camera::FirmwareUpdateInProgress) << "asked while the update ran";
+        question->grab().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-quit-question.png"));
+
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->cameraStatus() != Camera::FirmwareUpdateInProgress; },
+                                    startTimeoutMs));
+        EXPECT_TRUE(QTest::qWaitFor([&question] { return question == nullptr || !question->isVisible(); }, uiTimeoutMs))
+            << "the question outlived the update";
+        EXPECT_TRUE(studioWindow()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->cameraStatus() == Camera::Connected; }, startTimeoutMs));
+    }
+
+    // The cameras share one API thread, so the disconnect of a camera left while it connects waits
+    // behind that connect; the list must never show it "Connected" meanwhile.
+    TEST_F(StudioWorkflow, ACameraLeftWhileConnectingNeverShowsConnectedAndOnlyTheChosenOneDoes)
+    {
+        YarvoSim::CameraSpec slow{ "yarvoBeta", "22BTA0106", "2.11.0", "192.168.1.116", YarvoSim::Status::available, {} };
+        slow.connectDelay = std::chrono::milliseconds{ 1500 };
+        YarvoSim::addCamera(slow);
+        ASSERT_TRUE(QTest::qWaitFor([] { return indexOfCamera("22BTA0106") >= 0; }, uiTimeoutMs));
+        const int slowIndex = indexOfCamera("22BTA0106");
+        // Another camera to choose while the slow one connects.
+        const QList<QObject *> cameras = yarvoObject()->cameras();
+        const auto other = std::find_if(cameras.begin(), cameras.end(), [](QObject *entry) {
+            auto *candidate = qobject_cast<Camera *>(entry);
+            return candidate->cameraStatus() == Camera::Available && candidate->serialNumber() != "22BTA0106";
+        });
+        ASSERT_NE(other, cameras.end());
+        auto *chosen = qobject_cast<Camera *>(*other);
+        auto *slowCamera = qobject_cast<Camera *>(cameras[slowIndex]);
+
+        std::vector<Camera::CameraStatus> slowStatuses;
+        bool twoConnected = false;
+        std::vector<QMetaObject::Connection> connections;
+        for(QObject *entry : cameras)
+        {
+            auto *watched = qobject_cast<Camera *>(entry);
+            connections.push_back(QObject::connect(watched, &Camera::cameraStatusChanged, [&, watched] {
+                if(watched == slowCamera)
+                {
+                    slowStatuses.push_back(watched->cameraStatus());
+                }
+                twoConnected = twoConnected || std::count_if(cameras.begin(), cameras.end(), [](QObject *camera) {
+                    return qobject_cast<Camera *>(camera)->cameraStatus() == Camera::Connected;
+                }) > 1;
+            }));
+        }
+
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), slowIndex));
+        ASSERT_EQ(slowCamera->cameraStatus(), Camera::Connecting);
+        ASSERT_TRUE(chooseInComboBox(find("cameraSelector"), static_cast<int>(other - cameras.begin())));
+        const bool settled = QTest::qWaitFor(
+            [&] { return chosen->cameraStatus() == Camera::Connected && slowCamera->cameraStatus() == Camera::Available; },
+            startTimeoutMs);
+        for(const auto &connection : connections)
+        {
+            QObject::disconnect(connection);
+        }
+        ASSERT_TRUE(settled) << "chosen " << chosen->cameraStatusString().toStdString() << ", left "
+                             << slowCamera->cameraStatusString().toStdString();
+        EXPECT_EQ(camera(), chosen);
+        EXPECT_EQ(slowStatuses, (std::vector{ Camera::Connecting, Camera::Disconnecting, Camera::Available }));
+        EXPECT_FALSE(twoConnected);
+
+        // The list as the user sees it: one entry reads "Connected".
+        QQuickItem *selector = find("cameraSelector");
+        ASSERT_TRUE(click(selector));
+        auto *popup = selector->property("popup").value<QObject *>();
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return isOpened(popup); }, uiTimeoutMs));
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QStringList connectedEntries;
+        for(int index = 0; index < static_cast<int>(cameras.size()); ++index)
+        {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
+            QQuickItem *entry = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = itemAt(list, index, "itemAtIndex")) != nullptr; }, uiTimeoutMs));
+            QQuickItem *status = findIn(entry, "cameraEntryStatus");
+            ASSERT_NE(status, nullptr);
+            if(status->property("text").toString() == "Connected")
+            {
+                connectedEntries << qobject_cast<Camera *>(cameras[index])->serialNumber();
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(saveScreenshot("camera-switch-list"));
+        EXPECT_EQ(connectedEntries, QStringList{ chosen->serialNumber() });
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs));
     }
 } // namespace

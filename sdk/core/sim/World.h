@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sdk/core/src/CameraImpl.h"
-#include "sdk/core/src/FrameData.h"
 
 #include <YarvoSim/World.h>
 

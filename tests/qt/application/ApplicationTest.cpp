@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 using YarvoQt::Camera;
 using YarvoTest::ApplicationHarness;
 using YarvoTest::runFor;
@@ -61,6 +65,82 @@ namespace
             return second->cameraStatus() == Camera::Connected && first->cameraStatus() == Camera::Available;
         }));
         EXPECT_EQ(harness.application->primaryCamera(), second);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    /// The statuses each camera shows, and whether two ever showed "Connected" at once.
+    class StatusWatch
+    {
+    public:
+        explicit StatusWatch(const std::vector<Camera *> &cameras)
+            : m_cameras{ cameras }
+            , m_seen(cameras.size())
+        {
+            for(std::size_t index = 0; index < cameras.size(); ++index)
+            {
+                QObject::connect(cameras[index], &Camera::cameraStatusChanged, [this, index] {
+                    m_seen[index].push_back(m_cameras[index]->cameraStatus());
+                    const auto connected = std::count_if(m_cameras.begin(), m_cameras.end(), [](const Camera *camera) {
+                        return camera->cameraStatus() == Camera::Connected;
+                    });
+                    m_twoConnected = m_twoConnected || connected > 1;
+                });
+            }
+        }
+
+        const std::vector<Camera::CameraStatus> &seen(std::size_t index) const
+        {
+            return m_seen[index];
+        }
+
+        bool twoConnected() const
+        {
+            return m_twoConnected;
+        }
+
+    private:
+        std::vector<Camera *> m_cameras;
+        std::vector<std::vector<Camera::CameraStatus>> m_seen;
+        bool m_twoConnected = false;
+    };
+
+    // The cameras share one API thread, so a disconnect waits behind a slow connect: the status
+    // that connect posts must not overwrite "Disconnecting".
+    TEST(ApplicationDiscovery, ACameraLeftWhileItConnectsNeverShowsConnectedAndTheChosenOneEndsConnected)
+    {
+        auto slow = simCamera("A1");
+        slow.connectDelay = std::chrono::milliseconds{ 300 };
+        ApplicationHarness harness{ { slow, simCamera("B2"), simCamera("C3") } };
+        harness.application->start();
+        ASSERT_TRUE(runUntil([&] { return harness.application->cameras().size() == 3; }));
+        Camera *first = harness.camera(0);
+        Camera *second = harness.camera(1);
+        Camera *third = harness.camera(2);
+        ASSERT_EQ(harness.application->primaryCamera(), first);
+        ASSERT_EQ(first->cameraStatus(), Camera::Connecting);
+        StatusWatch watch{ { first, second, third } };
+
+        harness.application->setPrimaryCamera(second);
+        ASSERT_TRUE(runUntil([&] {
+            return second->cameraStatus() == Camera::Connected && first->cameraStatus() == Camera::Available;
+        }));
+        runFor(50);
+        EXPECT_EQ(watch.seen(0), (std::vector{ Camera::Disconnecting, Camera::Available }));
+        EXPECT_EQ(watch.seen(1), (std::vector{ Camera::Connecting, Camera::Connected }));
+
+        // Chosen again while its disconnect is still queued behind a slow connect: it connects
+        // once the disconnect is done, and the camera it replaced never shows "Connected".
+        YarvoSim::setDelays("C3", std::chrono::milliseconds{ 300 }, {});
+        harness.application->setPrimaryCamera(third);
+        harness.application->setPrimaryCamera(second);
+        ASSERT_TRUE(runUntil([&] {
+            return second->cameraStatus() == Camera::Connected && third->cameraStatus() == Camera::Available;
+        }));
+        runFor(50);
+        EXPECT_EQ(harness.application->primaryCamera(), second);
+        EXPECT_EQ(watch.seen(2), (std::vector{ Camera::Connecting, Camera::Disconnecting, Camera::Available }));
+        EXPECT_EQ(watch.seen(1).back(), Camera::Connected);
+        EXPECT_FALSE(watch.twoConnected());
         EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
     }
 
@@ -302,7 +382,9 @@ namespace
         camera->settings3D().setSettings(settingsWithFlatBox());
         const YarvoQt::FrameBase *opened = application.frameView3D()->currentFrame();
         camera->capture3D(Camera::OneShot, camera->settings3D().toApiSettings());
-        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != opened && !camera->capturing(); }));
+        ASSERT_TRUE(runUntil([&] {
+            return application.frameView3D()->currentFrame() != opened && !camera->capturing();
+        }));
         runFor(50);
         EXPECT_EQ(harness.errors, (QStringList{ told, told }));
 

@@ -2,7 +2,9 @@
 // went since they last drew: a frame may be given the memory of one that was freed.
 #include "qt/views/CameraImageItem.h"
 #include "qt/views/FrameView3D.h"
+#include "qt/views/NotShownMessage.h"
 #include "qt/views/PointCloudRendererItem.h"
+#include "qt/views/TextureLimit.h"
 #include "tests/qt/frames/FrameFixtures.h"
 
 #include <QGuiApplication>
@@ -193,9 +195,8 @@ namespace
         }
     }
 
-    // The box of a frame file whose points span no parallelogram: the cloud is drawn without it and
-    // the item reports nothing (its errors end the program).
-    TEST_F(FrameViewItemsDrawing, PointCloudWithABoxThatCannotBeFormedIsDrawnWithoutError)
+    /// Settings with the region-of-interest box on and its point A on its origin: no parallelogram.
+    Yarvo::Settings flatBoxSettings()
     {
         using Box = Yarvo::Settings::RegionOfInterest::Box;
         Yarvo::Settings settings;
@@ -204,8 +205,18 @@ namespace
         settings.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ -100.F, -100.F, 1000.F } };
         settings.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ -100.F, 100.F, 1000.F } };
         settings.get<Box::Extents>() = Box::Extents{ Yarvo::Range<double>{ -10.0, 10.0 } };
+        return settings;
+    }
+
+    // The box of a frame file whose points span no parallelogram: the cloud is drawn without it and
+    // the item reports nothing (its errors end the program); the user is told about the box.
+    TEST_F(FrameViewItemsDrawing, PointCloudWithABoxThatCannotBeFormedIsDrawnWithoutError)
+    {
         QSignalSpy errors{ &cloud, &PointCloudRendererItem::error };
-        view.setCurrentFrame(YarvoTest::makeFrame3D(manager, uniformCloud(colours[1]), settings));
+        auto frame = YarvoTest::makeFrame3D(manager, uniformCloud(colours[1]), flatBoxSettings());
+        const QString told = notShownMessage(*frame);
+        EXPECT_TRUE(told.contains("can not form a parallelogram")) << told.toStdString();
+        view.setCurrentFrame(std::move(frame));
         cloud.resetView();
         EXPECT_TRUE(QTest::qWaitFor([this] { return drawn().second == 1; }, 10000));
         // More rounds of synchronisation and drawing.
@@ -213,6 +224,24 @@ namespace
         {
             cloud.update();
             EXPECT_EQ(drawn().second, 1);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(errors.isEmpty()) << errors.front().front().toString().toStdString();
+    }
+
+    // Nothing of a frame too large for the driver's textures is drawn: the user is told only that.
+    TEST_F(FrameViewItemsDrawing, AFrameTooLargeToDrawIsToldSoAndNotAboutItsBox)
+    {
+        QSignalSpy errors{ &cloud, &PointCloudRendererItem::error };
+        const auto tooWide = static_cast<std::size_t>(maxTextureSize()) + 1;
+        auto frame = YarvoTest::makeFrame3D(manager, YarvoTest::flatPointCloud(tooWide, 1), flatBoxSettings());
+        EXPECT_EQ(notShownMessage(*frame).toStdString(), tooLargeToShowMessage(*frame).toStdString());
+        view.setCurrentFrame(std::move(frame));
+        cloud.resetView();
+        for(int round = 0; round < 3; ++round)
+        {
+            cloud.update();
+            drawn();
         }
         QCoreApplication::processEvents();
         EXPECT_TRUE(errors.isEmpty()) << errors.front().front().toString().toStdString();

@@ -178,14 +178,16 @@ namespace
     // left out of the drawing, and the user is told why.
     TEST_F(FrameViews, BoxThatCannotBeFormedDrawsNoLinesAndTellsWhy)
     {
-        const QString parallelogramText = "The frame is shown without its region of interest box: The points in the "
+        const std::string parallelogramText = "The frame is shown without its region of interest box: The points in the "
                                           "region of interest settings can not form a parallelogram using a "
                                           "zero-valued normal. Ensure that the points A, B, O are non-collinear and "
                                           "non-overlapping.";
+        const auto pointA = [](float x) { return Box::PointA{ Yarvo::PointXYZ{ x, 0.F, 500.F } }; };
+        const auto pointB = [](float x) { return Box::PointB{ Yarvo::PointXYZ{ x, 0.F, 500.F } }; };
         const std::vector<std::pair<const char *, std::function<void(Yarvo::Settings &)>>> degenerate{
-            { "A on O", [](Yarvo::Settings &s) { s.get<Box::PointA>() = Box::PointA{ Yarvo::PointXYZ{ 0.F, 0.F, 500.F } }; } },
-            { "B on A", [](Yarvo::Settings &s) { s.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ 100.F, 0.F, 500.F } }; } },
-            { "collinear", [](Yarvo::Settings &s) { s.get<Box::PointB>() = Box::PointB{ Yarvo::PointXYZ{ 300.F, 0.F, 500.F } }; } },
+            { "A on O", [&](Yarvo::Settings &s) { s.get<Box::PointA>() = pointA(0.F); } },
+            { "B on A", [&](Yarvo::Settings &s) { s.get<Box::PointB>() = pointB(100.F); } },
+            { "collinear", [&](Yarvo::Settings &s) { s.get<Box::PointB>() = pointB(300.F); } },
         };
         for(const auto &[name, spoil] : degenerate)
         {
@@ -196,7 +198,7 @@ namespace
             std::optional<Yarvo::RenderGL::PointCloudRenderer::LineSegments> lines;
             EXPECT_NO_THROW(lines = view.roiBoxLines()) << name;
             EXPECT_TRUE(lines && lines->empty()) << name;
-            EXPECT_EQ(roiBoxProblem(*view.currentFrame3D()), parallelogramText) << name;
+            EXPECT_EQ(roiBoxProblem(*view.currentFrame3D()).toStdString(), parallelogramText) << name;
         }
 
         // Nothing to tell where the box is drawn, or where none would be drawn anyway.
@@ -206,12 +208,13 @@ namespace
             Yarvo::PointCloud cloud;
             std::optional<Yarvo::Settings> settings;
         };
+        const Yarvo::PointCloud noValidPoints = YarvoTest::flatPointCloud(4, 2, YarvoTest::nan);
         for(const Silent &c : { Silent{ "a box that can be formed", sloped(), withBox(true) },
                                 Silent{ "a box switched off", sloped(), withBox(false, true) },
                                 Silent{ "no settings", sloped(), std::nullopt },
-                                Silent{ "no valid points", YarvoTest::flatPointCloud(4, 2, YarvoTest::nan), withBox(true, true) } })
+                                Silent{ "no valid points", noValidPoints, withBox(true, true) } })
         {
-            EXPECT_EQ(roiBoxProblem(*frame3D(c.cloud, c.settings)), QString{}) << c.name;
+            EXPECT_EQ(roiBoxProblem(*frame3D(c.cloud, c.settings)).toStdString(), "") << c.name;
         }
     }
 
