@@ -80,6 +80,8 @@ namespace
         const QString text = "An error occurred: " + test.message;
         EXPECT_TRUE(run.out.contains("Box: " + text)) << run.out.toStdString() << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("\nError: " + text)) << run.err.toStdString();
+        // Qt's debug stream puts a blank after each item, also after the ": ".
+        EXPECT_TRUE(run.err.contains("onFatalError :  \"")) << run.err.toStdString();
         EXPECT_EQ(run.err.contains("Closing and deleting window"), test.whileRunning) << run.err.toStdString();
     }
 
