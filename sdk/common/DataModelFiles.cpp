@@ -31,7 +31,7 @@ namespace Yarvo::DataModel
             stream.close();
             if(stream.fail())
             {
-                throw Exceptions::IO{ "Failed to write to the ostream" };
+                throw Exceptions::IO{ format == FileFormat::binary ? binaryWriteFailure : yamlWriteFailure };
             }
         }
 

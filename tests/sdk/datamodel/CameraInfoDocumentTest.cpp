@@ -2,6 +2,7 @@
 #include "sdk/datamodel/CameraInfoVersions.h"
 #include "tests/sdk/datamodel/DocumentSupport.h"
 #include "tests/sdk/datamodel/RecordTables.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NotRegularFiles.h"
 
 #include <gtest/gtest.h>
@@ -215,13 +216,27 @@ TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
         EXPECT_THROW(std::rethrow_if_nested(e), Yarvo::Exceptions::IO);
     }
 
-    const std::string noFolder = folder + "/none/info.yml";
-    EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { exampleInfo().save(noFolder); }),
-              "Failed saving \"" + noFolder + "\"\n    + Failed to write to the ostream");
-
-    // A full disk shows only when the buffered document is written out on closing.
-    EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { exampleInfo().save("/dev/full"); }),
-              "Failed saving \"/dev/full\"\n    + Failed to write to the ostream");
+    // A file that does not open, or a full disk, which shows only when the buffered document is
+    // written out on closing, fails as the format's own stream writer does.
+    struct WriteFailure
+    {
+        Yarvo::DataModel::FileFormat format;
+        std::string text;
+    };
+    for(const WriteFailure &failure : { WriteFailure{ Yarvo::DataModel::FileFormat::yaml, "Failed to write to the ostream" },
+                                        WriteFailure{ Yarvo::DataModel::FileFormat::binary, "Failed to write to ostream" } })
+    {
+        const auto save = [&failure](const std::string &path) {
+            Yarvo::DataModel::saveToFile(exampleInfo(), path, failure.format);
+        };
+        const std::string noFolder = folder + "/none/info";
+        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { save(noFolder); }),
+                  "Failed saving \"" + noFolder + "\"\n    + " + failure.text);
+        const std::string full = folder + "/full";
+        const YarvoTest::FileSizeLimit fullDisk{ 10 };
+        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { save(full); }),
+                  "Failed saving \"" + full + "\"\n    + " + failure.text);
+    }
 
     const std::string bad = folder + "/bad.yml";
     std::ofstream{ bad } << withRecord("CameraInfo:\n  Colour: red\n");
