@@ -26,6 +26,7 @@ namespace Yarvo::DataModel
     {
         void writeDocumentFile(const std::string &fileName, const std::string &document, FileFormat format)
         {
+            Yarvo::Detail::requireRegularFileOrNothing(fileName);
             std::ofstream stream{ fileName, std::ios::out | std::ios::trunc | fileMode(format) };
             stream.write(document.data(), static_cast<std::streamsize>(document.size()));
             stream.close();

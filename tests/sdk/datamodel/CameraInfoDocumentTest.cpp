@@ -245,7 +245,7 @@ TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
                   + "\"\n    + YAML document contains unknown key 'Colour' on line 5 column 3.");
 }
 
-TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormat)
+TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormatAndDirection)
 {
     using Yarvo::DataModel::FileFormat;
     CapturingHooks hooks;
@@ -259,6 +259,15 @@ TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormat)
                           Yarvo::DataModel::loadFromFile(record, path, format);
                       }),
                       "Failed loading CameraInfo from \"" + path + "\"\n    + '" + path + "' is not a regular file")
+                << kind;
+            // Nor does a save wait for a reader of a pipe or write to a device or a folder.
+            EXPECT_EQ(YarvoTest::resultWithoutHanging(path,
+                                                      [&path = path, format] {
+                                                          return thrownText<Yarvo::Exceptions::Runtime>([&] {
+                                                              Yarvo::DataModel::saveToFile(exampleInfo(), path, format);
+                                                          });
+                                                      }),
+                      "Failed saving \"" + path + "\"\n    + '" + path + "' is not a regular file")
                 << kind;
         }
     }
