@@ -15,9 +15,8 @@ float initialUiScale(const QByteArray &scaleFactorSetting, qreal logicalDotsPerI
         {
             throw std::invalid_argument{ QString{ "The environment variable YS_SCALE_FACTOR is \"%1\", but the UI "
                                                   "scale must be a number from %2 to %3." }
-                                             .arg(QString::fromLocal8Bit(scaleFactorSetting))
-                                             .arg(minimumUiScale)
-                                             .arg(maximumUiScale)
+                                             .arg(QString::fromLocal8Bit(scaleFactorSetting),
+                                                  QString::number(minimumUiScale), QString::number(maximumUiScale))
                                              .toStdString() };
         }
         return static_cast<float>(setting);

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 /// The UI scales at which the window can be used: below, texts and controls are too small to read
-/// or hit; above, the window outgrows any screen and Qt fails to draw it.
+/// or hit; above, the window outgrows the screens there are, and far outside Qt cannot draw it at all.
 inline constexpr double minimumUiScale = 0.5;
 inline constexpr double maximumUiScale = 4.0;
 
