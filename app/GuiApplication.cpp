@@ -100,7 +100,7 @@ namespace YarvoQt
             return;
         }
         qWarning() << "onFatalError"
-                   << ":" << message;
+                   << ": " << message;
         if(m_fatalErrorMessage)
         {
             qWarning() << "Application is already shutting down due to prior fatal error";

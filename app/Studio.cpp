@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <stdexcept>
+
 namespace
 {
     const QString supportSite = "https://support.yarvo.example";
@@ -48,7 +50,7 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
     QQuickStyle::setStyle(":/UI/style");
     QQuickStyle::setFallbackStyle("Material");
     loadFonts();
-    setScale(initialUiScale(qgetenv("YS_SCALE_FACTOR"), QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    setInitialScale();
     m_engine->rootContext()->setContextProperty("studio", this);
     m_engine->rootContext()->setContextProperty("yarvo", m_application.get());
     qmlRegisterUncreatableType<SoftwareUpdate>("com.yarvo", 1, 0, "SoftwareUpdate", QString{});
@@ -115,6 +117,18 @@ void Studio::loadFonts()
     QFont font{ "Ubuntu" };
     font.setPixelSize(fontPixelSize);
     QGuiApplication::setFont(font);
+}
+
+void Studio::setInitialScale()
+{
+    try
+    {
+        setScale(initialUiScale(qgetenv("YS_SCALE_FACTOR"), QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    }
+    catch(const std::invalid_argument &e)
+    {
+        onFatalError(e.what());
+    }
 }
 
 void Studio::setScale(float scale)

@@ -77,6 +77,8 @@ private:
     void createOwnedObjects(const StudioSetup &setup);
     void createApplication(const std::string &fileCameraPath);
     void loadFonts();
+    /// From the setting or the screen; a setting outside the usable range ends the start.
+    void setInitialScale();
     void setScale(float scale);
     void createRootWindow(const QUrl &rootQml);
     void requireOpenGLSceneGraph();

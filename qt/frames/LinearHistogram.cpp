@@ -29,12 +29,12 @@ namespace YarvoQt
 
     int LinearHistogram::binRangeBegin(int binIndex) const
     {
-        return binIndex;
+        return rangeForQml(binIndex, bins(), [binIndex] { return binIndex; });
     }
 
     int LinearHistogram::binRangeEnd(int binIndex) const
     {
-        return binIndex;
+        return rangeForQml(binIndex, bins() - 1, [binIndex] { return binIndex; });
     }
 
     bool LinearHistogram::binDefined(int) const

@@ -54,20 +54,24 @@ namespace YarvoQt
 
     int LogarithmicHistogram::binRangeBegin(int binIndex) const
     {
-        if(binIndex < firstLogBin)
-        {
-            return 0;
-        }
-        return static_cast<int>(std::ceil(std::exp2(static_cast<double>(static_cast<float>(binIndex) * 0.25f + -1.0f))));
+        return rangeForQml(binIndex, bins(), [binIndex] {
+            if(binIndex < firstLogBin)
+            {
+                return 0;
+            }
+            return static_cast<int>(std::ceil(std::exp2(static_cast<double>(static_cast<float>(binIndex) * 0.25f + -1.0f))));
+        });
     }
 
     int LogarithmicHistogram::binRangeEnd(int binIndex) const
     {
-        if(binIndex < firstLogBin)
-        {
-            return 0;
-        }
-        return binRangeBegin(binIndex + 1) - 1;
+        return rangeForQml(binIndex, bins() - 1, [this, binIndex] {
+            if(binIndex < firstLogBin)
+            {
+                return 0;
+            }
+            return binRangeBegin(binIndex + 1) - 1;
+        });
     }
 
     bool LogarithmicHistogram::binDefined(int binIndex) const

@@ -137,7 +137,7 @@ namespace Yarvo::DataModel
         stream.write(reinterpret_cast<const char *>(m_bytes.data()), static_cast<std::streamsize>(m_bytes.size()));
         if(stream.fail())
         {
-            throw Exceptions::IO{ "Failed to write to ostream" };
+            throw Exceptions::IO{ binaryWriteFailure };
         }
     }
 

@@ -19,6 +19,9 @@ namespace Yarvo::DataModel
     inline constexpr std::size_t binaryHeaderSize = 10;
     inline constexpr std::uint8_t binarySerializerVersion = 1;
 
+    /// What a binary document's failed stream reports.
+    inline constexpr const char *binaryWriteFailure = "Failed to write to ostream";
+
     /// The most bytes a container may have; the records' documents are under a kilobyte. A stream
     /// or file that reports more is refused before anything is allocated, since a directory or a
     /// special file may report an absurd size.
@@ -58,6 +61,7 @@ namespace Yarvo::DataModel
             return m_bytes;
         }
 
+        /// IO binaryWriteFailure when the stream has failed afterwards.
         void writeTo(std::ostream &stream) const;
 
         /// Replaces the file with all bytes (writeFile).

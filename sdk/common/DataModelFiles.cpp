@@ -26,12 +26,13 @@ namespace Yarvo::DataModel
     {
         void writeDocumentFile(const std::string &fileName, const std::string &document, FileFormat format)
         {
+            Yarvo::Detail::requireRegularFileOrNothing(fileName);
             std::ofstream stream{ fileName, std::ios::out | std::ios::trunc | fileMode(format) };
             stream.write(document.data(), static_cast<std::streamsize>(document.size()));
             stream.close();
             if(stream.fail())
             {
-                throw Exceptions::IO{ "Failed to write to the ostream" };
+                throw Exceptions::IO{ format == FileFormat::binary ? binaryWriteFailure : yamlWriteFailure };
             }
         }
 

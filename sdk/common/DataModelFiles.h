@@ -34,8 +34,9 @@ namespace Yarvo::DataModel
     {
         [[noreturn]] void throwFormatNotForStreams();
 
-        /// Replaces the file's contents by the document. IO "Failed to write to the ostream" when
-        /// the file does not open or the document cannot be written out, also on closing.
+        /// Replaces the file's contents by the document. IO "'...' is not a regular file" for a
+        /// pipe, a device or a folder; IO with the format's own stream failure when the file does
+        /// not open or the document cannot be written out, also on closing.
         void writeDocumentFile(const std::string &fileName, const std::string &document, FileFormat format);
 
         inline std::ios::openmode fileMode(FileFormat format)

@@ -22,6 +22,9 @@
 // built for; a missing node takes its default and is logged.
 namespace Yarvo::DataModel
 {
+    /// What a YAML document's failed stream reports.
+    inline constexpr const char *yamlWriteFailure = "Failed to write to the ostream";
+
     namespace Detail
     {
         template<typename... Members>
@@ -186,7 +189,7 @@ namespace Yarvo::DataModel
         stream << toYamlDocument(record);
         if(stream.fail())
         {
-            throw Exceptions::IO{ "Failed to write to the ostream" };
+            throw Exceptions::IO{ yamlWriteFailure };
         }
     }
 

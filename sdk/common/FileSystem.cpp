@@ -200,6 +200,7 @@ namespace Yarvo::Detail
 
     std::ofstream openForWriting(const std::string &path, std::ios::openmode mode)
     {
+        requireRegularFileOrNothing(path);
         std::ofstream stream{ path, mode };
         if(stream.fail() || !stream.is_open())
         {

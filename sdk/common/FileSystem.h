@@ -62,7 +62,8 @@ namespace Yarvo::Detail
     /// The file name's extension from its last "." (none for "." and ".."), lower-cased.
     std::string lowerCaseExtension(std::string_view path);
 
-    /// IO "Unable to open file '...' for writing!" when the stream does not open.
+    /// IO "'...' is not a regular file" for a pipe, a device or a folder, and IO "Unable to open
+    /// file '...' for writing!" when the stream does not open.
     std::ofstream openForWriting(const std::string &path, std::ios::openmode mode);
 
     /// A binary input stream of the regular file; IO "Failed to open file '...'" when it does not

@@ -3,17 +3,19 @@
 #include "sdk/common/Log.h"
 
 // The one definition of the hook globals; the SDK library writes them, the program reads them.
+// Weak, so that a library that brings its own definition binds with this one instead of clashing,
+// and zero until something is installed.
 namespace Yarvo::Log
 {
-    std::atomic<Logger *> loggerPtr{ nullptr };
+    [[gnu::weak]] std::atomic<Logger *> loggerPtr{ nullptr };
 }
 namespace Yarvo::Events
 {
-    std::atomic<EventSink *> eventSinkPtr{ nullptr };
+    [[gnu::weak]] std::atomic<EventSink *> eventSinkPtr{ nullptr };
 }
 namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
 {
-    std::atomic<unsigned> allowMissingCriticalInfrastructureCount{ 0 };
+    [[gnu::weak]] std::atomic<std::uint64_t> allowMissingCriticalInfrastructureCount{ 0 };
 }
 
 namespace

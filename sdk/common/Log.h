@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 // The SDK common layer writes no logs itself: every line goes to the logger that the camera SDK
@@ -32,7 +33,7 @@ namespace Yarvo::Log
 
 namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
 {
-    extern std::atomic<unsigned> allowMissingCriticalInfrastructureCount;
+    extern std::atomic<std::uint64_t> allowMissingCriticalInfrastructureCount;
 } // namespace Yarvo::Detail::MissingCriticalInfrastructureAllower
 
 #define YARVO_LOG(level, message) ::Yarvo::Log::logMessage((level), __FILE__, __LINE__, (message))

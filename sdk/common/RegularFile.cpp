@@ -14,6 +14,11 @@ namespace Yarvo::Detail
 {
     namespace
     {
+        [[noreturn]] void throwNotRegularFile(const std::string &path)
+        {
+            throw Exceptions::IO{ fmt::format("'{}' is not a regular file", path) };
+        }
+
         /// Closes the descriptor and gives nullptr, keeping the errno of the failure that led here.
         std::unique_ptr<RegularFileStream> closeAfterFailure(int descriptor)
         {
@@ -54,7 +59,7 @@ namespace Yarvo::Detail
         if(!S_ISREG(status.st_mode))
         {
             ::close(descriptor);
-            throw Exceptions::IO{ fmt::format("'{}' is not a regular file", path) };
+            throwNotRegularFile(path);
         }
         const int flags = ::fcntl(descriptor, F_GETFL);
         if(flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -68,5 +73,15 @@ namespace Yarvo::Detail
             return closeAfterFailure(descriptor);
         }
         return stream;
+    }
+
+    void requireRegularFileOrNothing(const std::string &path)
+    {
+        struct stat status
+        {};
+        if(::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        {
+            throwNotRegularFile(path);
+        }
     }
 } // namespace Yarvo::Detail

@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-// Opening a user-given path for reading. Only a regular file is read: a named pipe would wait for a
-// writer for ever, and a folder or a device is no document.
+// Opening a user-given path for reading, and checking one for writing. Only a regular file is read
+// or written: a named pipe would wait for the other end for ever, and a folder or a device is no
+// document.
 namespace Yarvo::Detail
 {
     /// A binary input stream over a file that was a regular file when it was opened.
@@ -34,4 +35,10 @@ namespace Yarvo::Detail
     /// that cannot be opened gives nullptr with errno telling why, so that each reader words that
     /// failure its own way.
     std::unique_ptr<RegularFileStream> openRegularFile(const std::string &path);
+
+    /// For writers: refuses a path that names, itself or through links, anything but a regular
+    /// file with Exceptions::IO "'<path>' is not a regular file"; a path that names nothing passes.
+    /// Opening a named pipe to write would wait for a reader for ever, and a folder or a device
+    /// must neither be written to nor replaced by a file.
+    void requireRegularFileOrNothing(const std::string &path);
 } // namespace Yarvo::Detail

@@ -61,19 +61,22 @@ namespace YAML
             return true;
         }
         // The shape is checked before anything is allocated, so the buffer never outgrows the node.
-        // A row that is no sequence would count as a row without elements and its value would be
-        // lost, so it makes the node the wrong kind.
         const std::uint64_t columns = node[0].size();
+        for(const Node &row : node)
+        {
+            if(row.size() != columns)
+            {
+                throw Yarvo::Exceptions::ArgumentInvalid{ "YAML node of Buffer2D has non-rectangular size",
+                                                          Yarvo::Detail::ArgumentContext{ "node", node } };
+            }
+        }
+        // A row that is no sequence but has as many children as the others (a scalar among empty
+        // rows, a map) would lose its values, so it makes the node the wrong kind.
         for(const Node &row : node)
         {
             if(!row.IsSequence())
             {
                 return false;
-            }
-            if(row.size() != columns)
-            {
-                throw Yarvo::Exceptions::ArgumentInvalid{ "YAML node of Buffer2D has non-rectangular size",
-                                                          Yarvo::Detail::ArgumentContext{ "node", node } };
             }
         }
         std::vector<T> data;

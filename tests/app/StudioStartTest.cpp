@@ -44,7 +44,7 @@ namespace
         // Xvfb's screens have 96 logical DPI, so the screen gives 1.
         const std::pair<QString, QString> cases[] = {
             { "YS_SCALE_FACTOR=1.5", "scale=1.5" }, { "YS_SCALE_FACTOR=abc", "scale=1" },
-            { "YS_SCALE_FACTOR=-1", "scale=1" },    { "YS_SCALE_FACTOR=nan", "scale=1" },
+            { "YS_SCALE_FACTOR=0.5", "scale=0.5" }, { "YS_SCALE_FACTOR=4", "scale=4" },
             { "QT_SCALE_FACTOR=2", "scale=1" },
         };
         for(const auto &[setting, expected] : cases)
@@ -80,6 +80,8 @@ namespace
         const QString text = "An error occurred: " + test.message;
         EXPECT_TRUE(run.out.contains("Box: " + text)) << run.out.toStdString() << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("\nError: " + text)) << run.err.toStdString();
+        // Qt's debug stream puts a blank after each item, also after the ": ".
+        EXPECT_TRUE(run.err.contains("onFatalError :  \"")) << run.err.toStdString();
         EXPECT_EQ(run.err.contains("Closing and deleting window"), test.whileRunning) << run.err.toStdString();
     }
 
@@ -97,6 +99,8 @@ namespace
             FatalCase{ "MissingFile", "NoSuchFile.qml", {}, "QML error: " + qmlDirUrl + "/NoSuchFile.qml: No such file or directory", false },
             FatalCase{ "FatalErrorFromQml", "FatalErrorFromQml.qml", {}, "stopped by QML", true },
             FatalCase{ "NotAWindow", "NotAWindow.qml", {}, "The main QML component is not a window.", false },
+            FatalCase{ "ScaleSettingOutOfRange", "QuitsWhenShown.qml", { "YS_SCALE_FACTOR=1e30" },
+                       "The environment variable YS_SCALE_FACTOR is \"1e30\", but the UI scale must be a number from 0.5 to 4.", false },
             FatalCase{ "SoftwareSceneGraph", "QuitsWhenShown.qml", { "QT_QUICK_BACKEND=software" },
                        "Invalid Qt SceneGraphBackend: \"software\". Only the OpenGL backend is supported.", false }),
         [](const auto &info) { return std::string{ info.param.name }; });

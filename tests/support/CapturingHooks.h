@@ -3,6 +3,8 @@
 #include "sdk/common/Events.h"
 #include "sdk/common/Log.h"
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,7 +60,7 @@ namespace YarvoTest
             Yarvo::Events::eventSinkPtr = nullptr;
         }
 
-        static std::atomic<unsigned> &allowance()
+        static std::atomic<std::uint64_t> &allowance()
         {
             return Yarvo::Detail::MissingCriticalInfrastructureAllower::allowMissingCriticalInfrastructureCount;
         }
@@ -70,6 +72,6 @@ namespace YarvoTest
         std::mutex m_mutex;
         Yarvo::Log::Logger *m_previousLogger;
         Yarvo::Events::EventSink *m_previousSink;
-        unsigned m_previousAllowance;
+        std::uint64_t m_previousAllowance;
     };
 } // namespace YarvoTest

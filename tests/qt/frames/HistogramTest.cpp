@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -164,4 +165,43 @@ TEST(HistogramQmlTest, CountOutsideGoesToTheFatalPathInsteadOfThrowing)
     EXPECT_EQ(YarvoTest::RecordingApplication::takeFatalErrors(),
               QStringList({ "Exception: array::at: __n (which is 18446744073709551615) >= _Nm (which is 256)",
                             "Exception: array::at: __n (which is 36) >= _Nm (which is 36)" }));
+}
+
+TEST(HistogramQmlTest, RangesOfBinsBeyondTheHistogramGoToTheFatalPath)
+{
+    // The end of the axis asks for the begin of the bin after the last; anything further has no
+    // intensities, and the logarithmic formula overflows an int from bin 128 on.
+    const HistogramData data{ twoPixelImage() };
+    const LinearHistogram linear{ data };
+    const LogarithmicHistogram logarithmic{ data };
+    EXPECT_EQ(logarithmic.binRangeBegin(36), 256);
+    EXPECT_EQ(logarithmic.binRangeEnd(35), 255);
+    EXPECT_EQ(linear.binRangeBegin(256), 256);
+    EXPECT_EQ(linear.binRangeEnd(255), 255);
+    EXPECT_TRUE(YarvoTest::RecordingApplication::takeFatalErrors().isEmpty());
+
+    struct Case
+    {
+        const Histogram &histogram;
+        int (Histogram::*query)(int) const;
+        int binIndex;
+        QString error;
+    };
+    const Case cases[] = {
+        { logarithmic, &Histogram::binRangeBegin, 37, "Bin index 37 is outside 0 to 36" },
+        { logarithmic, &Histogram::binRangeBegin, 128, "Bin index 128 is outside 0 to 36" },
+        { logarithmic, &Histogram::binRangeBegin, INT_MAX, "Bin index 2147483647 is outside 0 to 36" },
+        { logarithmic, &Histogram::binRangeBegin, -1, "Bin index -1 is outside 0 to 36" },
+        { logarithmic, &Histogram::binRangeEnd, 36, "Bin index 36 is outside 0 to 35" },
+        { logarithmic, &Histogram::binRangeEnd, INT_MAX, "Bin index 2147483647 is outside 0 to 35" },
+        { linear, &Histogram::binRangeBegin, 257, "Bin index 257 is outside 0 to 256" },
+        { linear, &Histogram::binRangeEnd, 256, "Bin index 256 is outside 0 to 255" },
+        { linear, &Histogram::binRangeEnd, INT_MIN, "Bin index -2147483648 is outside 0 to 255" },
+    };
+    for(const Case &c : cases)
+    {
+        EXPECT_EQ((c.histogram.*c.query)(c.binIndex), 0) << c.error.toStdString();
+        EXPECT_EQ(YarvoTest::RecordingApplication::takeFatalErrors().join('\n').toStdString(),
+                  "Exception: " + c.error.toStdString());
+    }
 }

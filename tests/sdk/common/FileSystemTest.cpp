@@ -160,8 +160,19 @@ TEST_F(FileSystemHelpers, FailuresOfWholeFiles)
     EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { writeFile(&byte, 1, inMissingFolder); }),
               "No such directory: '" + missing + "'");
     EXPECT_FALSE(boost::filesystem::exists(missing));
-    EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { openForWriting(directory, std::ios::out); }),
-              "Unable to open file '" + directory + "' for writing!");
+    const std::string belowAFile = file + "/out.bin";
+    EXPECT_EQ(thrownText<Yarvo::Exceptions::IO>([&] { openForWriting(belowAFile, std::ios::out); }),
+              "Unable to open file '" + belowAFile + "' for writing!");
+
+    // The writer neither waits for a reader of a pipe nor writes to a device or a folder.
+    for(const auto &[kind, notRegular] : YarvoTest::notRegularFiles(home.path(), ".bin"))
+    {
+        const std::string &path = notRegular;
+        EXPECT_EQ(YarvoTest::resultWithoutHanging(
+                      path, [&] { return thrownText<Yarvo::Exceptions::IO>([&] { writeFile(&byte, 1, path); }); }),
+                  "'" + path + "' is not a regular file")
+            << kind;
+    }
 
     // A file that cannot be opened or read is an error for the text reader as for the byte reader,
     // never empty text.

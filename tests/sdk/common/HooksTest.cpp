@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -217,4 +221,54 @@ TEST(Hooks, HooksMayBeSwappedWhileOtherThreadsLog)
     }
     Yarvo::Log::loggerPtr = &first;
     Yarvo::Events::eventSinkPtr = &first;
+}
+
+namespace
+{
+    /// The dynamic symbol that the library defining the global exports for it, as the SDK library
+    /// binds to it (the program's own reference may point at a copy).
+    const ElfW(Sym) *exportedSymbol(const void *global)
+    {
+        Dl_info globalInfo{};
+        Dl_info libraryInfo{};
+        if(::dladdr(global, &globalInfo) == 0 || globalInfo.dli_sname == nullptr
+           || ::dladdr(reinterpret_cast<void *>(&Yarvo::Log::isLoggerInstalled), &libraryInfo) == 0)
+        {
+            return nullptr;
+        }
+        void *library = ::dlopen(libraryInfo.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+        if(library == nullptr)
+        {
+            return nullptr;
+        }
+        void *definition = ::dlsym(library, globalInfo.dli_sname);
+        ::dlclose(library);
+        Dl_info definitionInfo{};
+        void *symbol = nullptr;
+        if(definition == nullptr || ::dladdr1(definition, &definitionInfo, &symbol, RTLD_DL_SYMENT) == 0)
+        {
+            return nullptr;
+        }
+        return static_cast<const ElfW(Sym) *>(symbol);
+    }
+} // namespace
+
+// The SDK library binds to these globals by name, as weak eight-byte objects, whatever the
+// program's own compiler makes of the types.
+TEST(Hooks, GlobalsAreExportedAsWeakEightByteObjects)
+{
+    const std::pair<const char *, const void *> globals[] = {
+        { "loggerPtr", &Yarvo::Log::loggerPtr },
+        { "eventSinkPtr", &Yarvo::Events::eventSinkPtr },
+        { "allowMissingCriticalInfrastructureCount",
+          &Yarvo::Detail::MissingCriticalInfrastructureAllower::allowMissingCriticalInfrastructureCount },
+    };
+    for(const auto &[name, global] : globals)
+    {
+        const ElfW(Sym) *symbol = exportedSymbol(global);
+        ASSERT_NE(symbol, nullptr) << name;
+        EXPECT_EQ(ELF64_ST_BIND(symbol->st_info), STB_WEAK) << name;
+        EXPECT_EQ(ELF64_ST_TYPE(symbol->st_info), STT_OBJECT) << name;
+        EXPECT_EQ(symbol->st_size, 8U) << name;
+    }
 }

@@ -154,12 +154,15 @@ namespace
                   "YAML node of Buffer2D has non-rectangular size { node: [[1, 2, 3], [4, 5]] }");
         EXPECT_EQ(thrownMessage("[[1, 2], [3, 4], [5]]"),
                   "YAML node of Buffer2D has non-rectangular size { node: [[1, 2], [3, 4], [5]] }");
+        // A scalar row has no children, so it is a row of another length.
+        EXPECT_EQ(thrownMessage("[[1, 2], 3]"), "YAML node of Buffer2D has non-rectangular size { node: [[1, 2], 3] }");
+        EXPECT_EQ(thrownMessage("[3, [1, 2]]"), "YAML node of Buffer2D has non-rectangular size { node: [3, [1, 2]] }");
     }
 
     TEST(Buffer2DYaml, RowsThatAreNoSequencesAreTheWrongKind)
     {
         // Read as rows without elements, [1, 2, 3] would become a 3 x 0 buffer and lose its numbers.
-        for(const char *wrongKind : { "[1, 2, 3]", "[[1, 2], 3]", "[~, ~]", "{a: [1]}" })
+        for(const char *wrongKind : { "[1, 2, 3]", "[[], 3]", "[[1, 2], {a: 1, b: 2}]", "[~, ~]", "{a: [1]}" })
         {
             Yarvo::Buffer2D<std::int32_t> buffer;
             EXPECT_FALSE(YAML::convert<Yarvo::Buffer2D<std::int32_t>>::decode(YAML::Load(wrongKind), buffer))

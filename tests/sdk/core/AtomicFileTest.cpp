@@ -1,17 +1,19 @@
 #include "Yarvo/FileFormat.h"
 #include "Yarvo/Settings.h"
+#include "Yarvo/Settings2D.h"
 #include "sdk/common/Exception.h"
 #include "sdk/core/src/files/AtomicFile.h"
 #include "sdk/core/src/files/PointCloudExports.h"
 #include "sdk/core/src/files/Ydf.h"
 #include "tests/sdk/core/TestClouds.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ThrownText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -54,22 +56,29 @@ namespace
             return static_cast<std::size_t>(std::distance(fs::directory_iterator{ in }, fs::directory_iterator{}));
         }
 
+        /// Every kind of file the SDK writes, by a file name with its extension.
+        std::vector<std::pair<std::string, std::function<void(const std::string &)>>> everySave() const
+        {
+            return {
+                { "settings.yml", [](const std::string &path) { Yarvo::Settings{}.save(path); } },
+                { "settings2d.yml", [](const std::string &path) { Yarvo::Settings2D{}.save(path); } },
+                { "frame.ydf", [this](const std::string &path) { Yarvo::Detail::writeYdf(path, { cloud, {}, {}, {} }); } },
+                { "colors.png", [this](const std::string &path) { Yarvo::Detail::saveImageImpl(cloud.copyImageRGBA(), path); } },
+                { "cloud.ply", [this](const std::string &path) { Yarvo::Detail::writePly(path, cloud, true); } },
+                { "cloud.xyz", [this](const std::string &path) { Yarvo::Detail::writeXyz(path, cloud); } },
+                { "cloud.pcd", [this](const std::string &path) { Yarvo::Detail::writePcd(path, cloud); } },
+            };
+        }
+
         const YarvoTest::TemporaryFolder temporary;
         const fs::path folder = temporary.path();
+        const Yarvo::PointCloud cloud = YarvoTest::smallSceneCloud(8, 5);
     };
-
-    /// The text of what the save threw, with its causes.
 
     // Refused for every user by the file's own permission bits: root may write anything.
     TEST_F(AtomicFile, AWriteProtectedFileIsRefusedAndKeptAsItWas)
     {
-        const Yarvo::PointCloud cloud = YarvoTest::smallSceneCloud(8, 5);
-        const std::vector<std::pair<std::string, std::function<void(const std::string &)>>> saves{
-            { "settings.yml", [](const std::string &path) { Yarvo::Settings{}.save(path); } },
-            { "frame.ydf", [&](const std::string &path) { Yarvo::Detail::writeYdf(path, { cloud, {}, {}, {} }); } },
-            { "colors.png", [&](const std::string &path) { Yarvo::Detail::saveImageImpl(cloud.copyImageRGBA(), path); } },
-            { "cloud.ply", [&](const std::string &path) { Yarvo::Detail::writePly(path, cloud, true); } },
-        };
+        const auto saves = everySave();
         for(const auto &[name, save] : saves)
         {
             const fs::path path = folder / name;
@@ -81,6 +90,30 @@ namespace
             EXPECT_TRUE(read(path) == "old") << name << " was replaced";
         }
         EXPECT_EQ(entries(folder), saves.size()) << "temporary files left behind";
+    }
+
+    // A pipe would otherwise be replaced by a file, and a device too when the user may write to its
+    // folder, as root may: so root does not try the device, whose loss a fault would cost the machine.
+    TEST_F(AtomicFile, AnythingButARegularFileIsRefusedAndKeptAsItWas)
+    {
+        for(const auto &[name, save] : everySave())
+        {
+            const std::string extension = fs::path{ name }.extension().string();
+            for(const auto &[kind, path] : YarvoTest::notRegularFiles(folder, extension))
+            {
+                if(std::string{ kind } == "device" && ::geteuid() == 0)
+                {
+                    continue;
+                }
+                EXPECT_THAT(YarvoTest::thrownText<std::exception>([&save = save, &path = path] { save(path); }),
+                            HasSubstr("'" + path + "' is not a regular file"))
+                    << name << " to a " << kind;
+            }
+            EXPECT_EQ(fs::status(folder / ("pipe" + extension)).type(), fs::file_type::fifo) << name;
+            EXPECT_TRUE(fs::is_directory(folder / ("folder" + extension))) << name;
+        }
+        EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+        EXPECT_EQ(entries(folder), 3 * 6U) << "temporary files left behind"; // .yml serves both settings
     }
 
     TEST_F(AtomicFile, TheReplacedFileKeepsItsMode)
@@ -115,23 +148,17 @@ namespace
         EXPECT_EQ(entries(folder / "elsewhere"), 2U);
     }
 
-    // A file size limit fails writes the way a full disk does, for root too.
     TEST_F(AtomicFile, AFailedImageWriteNamesItsCause)
     {
         const auto image = YarvoTest::smallSceneCloud(194, 120).copyImageRGBA();
-        rlimit previous{};
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 1000;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        for(const char *name : { "colors.png", "colors.bmp", "colors.jpg" })
         {
-            const std::string path = (folder / name).string();
-            EXPECT_THAT(YarvoTest::thrownText<std::exception>([&] { Yarvo::Detail::saveImageImpl(image, path); }), HasSubstr("File too large")) << name;
+            const YarvoTest::FileSizeLimit smallDisk{ 1000 };
+            for(const char *name : { "colors.png", "colors.bmp", "colors.jpg" })
+            {
+                const std::string path = (folder / name).string();
+                EXPECT_THAT(YarvoTest::thrownText<std::exception>([&] { Yarvo::Detail::saveImageImpl(image, path); }), HasSubstr("File too large")) << name;
+            }
         }
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
         EXPECT_EQ(entries(folder), 0U);
     }
 } // namespace

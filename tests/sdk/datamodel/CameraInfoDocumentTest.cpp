@@ -2,6 +2,7 @@
 #include "sdk/datamodel/CameraInfoVersions.h"
 #include "tests/sdk/datamodel/DocumentSupport.h"
 #include "tests/sdk/datamodel/RecordTables.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NotRegularFiles.h"
 
 #include <gtest/gtest.h>
@@ -215,13 +216,27 @@ TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
         EXPECT_THROW(std::rethrow_if_nested(e), Yarvo::Exceptions::IO);
     }
 
-    const std::string noFolder = folder + "/none/info.yml";
-    EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { exampleInfo().save(noFolder); }),
-              "Failed saving \"" + noFolder + "\"\n    + Failed to write to the ostream");
-
-    // A full disk shows only when the buffered document is written out on closing.
-    EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { exampleInfo().save("/dev/full"); }),
-              "Failed saving \"/dev/full\"\n    + Failed to write to the ostream");
+    // A file that does not open, or a full disk, which shows only when the buffered document is
+    // written out on closing, fails as the format's own stream writer does.
+    struct WriteFailure
+    {
+        Yarvo::DataModel::FileFormat format;
+        std::string text;
+    };
+    for(const WriteFailure &failure : { WriteFailure{ Yarvo::DataModel::FileFormat::yaml, "Failed to write to the ostream" },
+                                        WriteFailure{ Yarvo::DataModel::FileFormat::binary, "Failed to write to ostream" } })
+    {
+        const auto save = [&failure](const std::string &path) {
+            Yarvo::DataModel::saveToFile(exampleInfo(), path, failure.format);
+        };
+        const std::string noFolder = folder + "/none/info";
+        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { save(noFolder); }),
+                  "Failed saving \"" + noFolder + "\"\n    + " + failure.text);
+        const std::string full = folder + "/full";
+        const YarvoTest::FileSizeLimit fullDisk{ 10 };
+        EXPECT_EQ(thrownText<Yarvo::Exceptions::Runtime>([&] { save(full); }),
+                  "Failed saving \"" + full + "\"\n    + " + failure.text);
+    }
 
     const std::string bad = folder + "/bad.yml";
     std::ofstream{ bad } << withRecord("CameraInfo:\n  Colour: red\n");
@@ -230,7 +245,7 @@ TEST(CameraInfoDocument, FilesNameTheirPathInEveryFailure)
                   + "\"\n    + YAML document contains unknown key 'Colour' on line 5 column 3.");
 }
 
-TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormat)
+TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormatAndDirection)
 {
     using Yarvo::DataModel::FileFormat;
     CapturingHooks hooks;
@@ -244,6 +259,15 @@ TEST(CameraInfoDocument, AnythingButARegularFileIsRefusedAtOnceInEachFormat)
                           Yarvo::DataModel::loadFromFile(record, path, format);
                       }),
                       "Failed loading CameraInfo from \"" + path + "\"\n    + '" + path + "' is not a regular file")
+                << kind;
+            // Nor does a save wait for a reader of a pipe or write to a device or a folder.
+            EXPECT_EQ(YarvoTest::resultWithoutHanging(path,
+                                                      [&path = path, format] {
+                                                          return thrownText<Yarvo::Exceptions::Runtime>([&] {
+                                                              Yarvo::DataModel::saveToFile(exampleInfo(), path, format);
+                                                          });
+                                                      }),
+                      "Failed saving \"" + path + "\"\n    + '" + path + "' is not a regular file")
                 << kind;
         }
     }

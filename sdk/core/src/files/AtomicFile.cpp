@@ -1,6 +1,7 @@
 #include "sdk/core/src/files/AtomicFile.h"
 
 #include "sdk/common/Exception.h"
+#include "sdk/common/RegularFile.h"
 
 #include <fmt/format.h>
 
@@ -114,6 +115,7 @@ namespace Yarvo::Detail
         std::string temporaryPath;
         try
         {
+            requireRegularFileOrNothing(path);
             const std::string target = writtenPath(path);
             const std::optional<mode_t> mode = replacedFileMode(target);
             const std::string created = temporaryPathFor(target);

@@ -9,7 +9,8 @@ namespace Yarvo::Detail
 {
     /// Calls write with a temporary path in the same folder as path (as the file a link names:
     /// the link stays), puts the data on the disk and renames the temporary file to the path. A
-    /// replaced file keeps its mode; one without write permission is refused. A failure removes
+    /// replaced file keeps its mode; one without write permission is refused, and so is anything
+    /// but a regular file (a pipe, a device, a folder), before anything is written. A failure removes
     /// the temporary file and throws Exceptions::IO naming path, with the cause nested, so a good
     /// file is never replaced by a partial one.
     void saveAtomically(const std::string &path, const std::function<void(const std::string &temporaryPath)> &write);
