@@ -193,10 +193,15 @@ namespace YarvoQt
     template<typename T>
     void SettingsModel<T>::watchForEdits()
     {
-        m_editWatch.emplace(connect(this, &SettingsModelBase::anySettingChanged, this, [this] {
-            m_editWatch.reset();
-            setCurrentSettingsSource(SourceManual);
-        }));
+        m_editWatch.emplace(
+            connect(this, &SettingsModelBase::anySettingChanged, this, &SettingsModel::switchToManualSourceOnEdit));
+    }
+
+    template<typename T>
+    void SettingsModel<T>::switchToManualSourceOnEdit()
+    {
+        m_editWatch.reset();
+        setCurrentSettingsSource(SourceManual);
     }
 
     template<typename T>

@@ -81,6 +81,8 @@ namespace YarvoQt
         void reapplyPresetOnAmbientLightChange(int index);
         /// The first change of any setting from now on makes the source manual.
         void watchForEdits();
+        /// The edit watch's one-shot handler: drops the watch and makes the source manual.
+        void switchToManualSourceOnEdit();
 
         Yarvo::Camera m_camera;
         ApiWrapper<Yarvo::Camera> *m_apiCamera;
