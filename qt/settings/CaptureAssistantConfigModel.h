@@ -14,6 +14,10 @@ namespace YarvoQt
         class EnumerationValue;
     } // namespace Settings
 
+    /// The capture assistant's default time budget for one capture, in seconds, by camera model.
+    /// Throws std::runtime_error for a model without one.
+    double defaultCaptureAssistantMaxCaptureTime(Yarvo::CameraInfo::Model::ValueType model);
+
     /// The capture assistant's two inputs as a small settings tree: the time budget of one capture
     /// ("maxCaptureTime", seconds) and the ambient-light frequency ("ambientLightFrequency", the
     /// settings model's node that the presets share; not owned here).

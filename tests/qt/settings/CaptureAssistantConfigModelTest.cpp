@@ -1,5 +1,6 @@
 #include "tests/qt/settings/AmbientLightNode.h"
 #include "tests/support/RecordingApplication.h"
+#include "tests/support/ThrownText.h"
 
 #include "qt/settings/CaptureAssistantConfigModel.h"
 #include "qt/settings/DecimalRange.h"
@@ -38,15 +39,11 @@ namespace
             config.resetToDefault();
             EXPECT_DOUBLE_EQ(time.value(), seconds);
         }
-        try
-        {
-            CaptureAssistantConfigModel{ nullptr, static_cast<Model>(8), shared.get() };
-            ADD_FAILURE();
-        }
-        catch(const std::runtime_error &e)
-        {
-            EXPECT_EQ(std::string{ e.what() }, "defaultCaptureAssistantMaxCaptureTime: Unhandled camera model: 8.");
-        }
+        // Every model has its time; a number that names no model cannot be written as a model's
+        // name, which is what the unhandled-model message gives.
+        EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::EnumOutOfRange>(
+                      [] { YarvoQt::defaultCaptureAssistantMaxCaptureTime(static_cast<Model>(8)); }),
+                  "Invalid enum value: Yarvo::CameraInfo::Model::ValueType: 8");
     }
 
     TEST(CaptureAssistantConfigModel, treeListsTheTimeFirstAndTheSharedFrequencyLast)
