@@ -1,5 +1,6 @@
 #include "qt/settings/CaptureAssistantConfigModel.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/settings/DecimalRange.h"
 #include "qt/settings/EnumerationValue.h"
 
@@ -38,7 +39,7 @@ namespace YarvoQt
     }
 
     CaptureAssistantConfigModel::CaptureAssistantConfigModel(QObject *parent,
-                                                             Model cameraModel,
+                                                             Camera *camera,
                                                              Settings::EnumerationValue *sharedAmbientLightFrequency)
         : Container{ parent, std::make_unique<Settings::Meta>(QStringLiteral("Configs")) }
         , m_maxCaptureTime{ new Settings::DecimalRange{
@@ -49,7 +50,7 @@ namespace YarvoQt
                                                Settings::Meta::Immutable),
               0.2,
               10.0,
-              defaultCaptureAssistantMaxCaptureTime(cameraModel),
+              defaultCaptureAssistantMaxCaptureTime(camera->model()),
               0.2 } }
         , m_ambientLightFrequency{ sharedAmbientLightFrequency }
     {

@@ -1,5 +1,6 @@
 #include "qt/settings/SettingsModel.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/frames/FileSaving.h"
 #include "qt/settings/AmbientLightFrequency.h"
 #include "qt/settings/CaptureAssistantConfigModel.h"
@@ -85,20 +86,19 @@ namespace YarvoQt
     }
 
     template<typename T>
-    SettingsModel<T>::SettingsModel(QObject *parent, Yarvo::Camera camera, ApiWrapper<Yarvo::Camera> &apiCamera)
-        : SettingsModelBase{ parent, is3D<T> ? Assisted : Manual }
-        , m_camera{ std::move(camera) }
-        , m_apiCamera{ &apiCamera }
+    SettingsModel<T>::SettingsModel(QObject *parent, Camera *camera)
+        : SettingsModelBase{ parent, camera, is3D<T> ? Assisted : Manual }
+        // The tree belongs to the camera, like the model itself; a model without a parent keeps
+        // its tree, or nothing would delete it.
         , m_globalSettings{ new GlobalSettingsContainerType{
-              this, std::make_unique<Settings::Meta>(QStringLiteral("Global Settings")) } }
+              parent != nullptr ? parent : this, std::make_unique<Settings::Meta>(QStringLiteral("Global Settings")) } }
         , m_ambientLightFrequency{ makeAmbientLightFrequencyNode(this) }
     {
-        Settings::buildSettingsNodes(defaultSettings(), m_camera, *m_globalSettings);
+        Settings::buildSettingsNodes(defaultSettings(), sdkCamera(), *m_globalSettings);
         if constexpr(is3D<T>)
         {
-            const auto model = m_camera.info().template get<Yarvo::CameraInfo::Model>().value();
-            m_presetsModel = new SettingsPresetsModel<T>{ this, model, m_ambientLightFrequency };
-            m_captureAssistantConfigModel = new CaptureAssistantConfigModel{ this, model, m_ambientLightFrequency };
+            m_presetsModel = new SettingsPresetsModel<T>{ this, camera, m_ambientLightFrequency };
+            m_captureAssistantConfigModel = new CaptureAssistantConfigModel{ this, camera, m_ambientLightFrequency };
         }
         connect(m_globalSettings, &Settings::Container::anySettingChanged, this, &SettingsModelBase::anySettingChanged);
         resetToDefaultBasedOnCaptureMethodOrThrow();
@@ -145,7 +145,7 @@ namespace YarvoQt
             throw std::invalid_argument{ "setToApiSettings: missing acquisitions" };
         }
         T filled = settings;
-        fillDefaults(filled, m_camera, applyModelDefaults);
+        fillDefaults(filled, sdkCamera(), applyModelDefaults);
         // Everything that can fail (the camera's queries) happens before the tree changes.
         std::vector<std::unique_ptr<AcquisitionSettingsContainerType>> loaded;
         for(const auto &values : filled.acquisitions().value())
@@ -226,7 +226,7 @@ namespace YarvoQt
     {
         T settings;
         settings.acquisitions().emplaceBack(typename T::Acquisition{});
-        fillDefaults(settings, m_camera, true);
+        fillDefaults(settings, sdkCamera(), true);
         return settings;
     }
 
@@ -351,7 +351,7 @@ namespace YarvoQt
     template<typename T>
     void SettingsModel<T>::saveSettingsToFileOrThrow(const QUrl &fileUrl)
     {
-        m_apiCamera->runInApiThread(
+        camera()->runInApiThread(
             [settings = toApiSettings(), fileUrl](Yarvo::Camera &) { saveSettingsToUrl(settings, fileUrl); });
     }
 
@@ -362,7 +362,7 @@ namespace YarvoQt
     {
         const T defaults = defaultSettings();
         auto acquisition = std::make_unique<AcquisitionSettingsContainerType>(nullptr, initiallyExpanded);
-        Settings::buildSettingsNodes(defaults.acquisitions().at(0), m_camera, *acquisition);
+        Settings::buildSettingsNodes(defaults.acquisitions().at(0), sdkCamera(), *acquisition);
         acquisition->fromSdk(values);
         // Checked here, so that listing the acquisition cannot fail any more.
         Settings::brightnessNode(*acquisition);
@@ -382,6 +382,12 @@ namespace YarvoQt
         connect(Settings::brightnessNode(*added), &Settings::Leaf::valueChanged, this, [this] {
             callFromQml([this] { updateBrightnessBoostMode(); });
         });
+    }
+
+    template<typename T>
+    const Yarvo::Camera &SettingsModel<T>::sdkCamera() const
+    {
+        return camera()->sdkCamera();
     }
 
     template<typename T>
