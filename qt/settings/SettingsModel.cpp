@@ -8,6 +8,7 @@
 #include "qt/settings/EnumerationValue.h"
 #include "qt/frames/QmlBoundary.h"
 #include "qt/settings/FillCameraDefaults.h"
+#include "qt/settings/SdkNodeMeta.h"
 #include "qt/settings/SettingsBuilder.h"
 #include "qt/settings/SettingsPresetsModel.h"
 
@@ -94,7 +95,7 @@ namespace YarvoQt
               parent != nullptr ? parent : this, std::make_unique<Settings::Meta>(QStringLiteral("Global Settings")) } }
         , m_ambientLightFrequency{ makeAmbientLightFrequencyNode(this) }
     {
-        Settings::buildSettingsNodes(defaultSettings(), sdkCamera(), *m_globalSettings);
+        buildGlobalSettingsNodes(defaultSettings());
         if constexpr(is3D<T>)
         {
             m_presetsModel = new SettingsPresetsModel<T>{ this, camera, m_ambientLightFrequency };
@@ -106,6 +107,29 @@ namespace YarvoQt
 
     template<typename T>
     SettingsModel<T>::~SettingsModel() = default;
+
+    template<typename T>
+    void SettingsModel<T>::buildGlobalSettingsNodes(const T &defaults)
+    {
+        if constexpr(is3D<T>)
+        {
+            Settings::buildSettingsNodes(defaults, sdkCamera(), *m_globalSettings);
+        }
+        else
+        {
+            // The 2D settings have nothing but colour, so the containers on the way are built here.
+            using Processing = Yarvo::Settings2D::Processing;
+            auto *processing = new Settings::Container{
+                m_globalSettings, Settings::makeMeta(QStringLiteral("Processing"), Processing::description, 1)
+            };
+            m_globalSettings->addContainer(QStringLiteral("processing"), processing);
+            auto *color = new Settings::Container{
+                processing, Settings::makeMeta(QStringLiteral("Color"), Processing::Color::description, 1)
+            };
+            processing->addContainer(QStringLiteral("color"), color);
+            Settings::buildColorNodes(defaults, sdkCamera(), *m_globalSettings, *color);
+        }
+    }
 
     template<typename T>
     T SettingsModel<T>::toApiSettings() const

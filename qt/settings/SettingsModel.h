@@ -78,6 +78,8 @@ namespace YarvoQt
         std::unique_ptr<AcquisitionSettingsContainerType> createAcquisition(const typename T::Acquisition &values,
                                                                           bool initiallyExpanded) const;
         void appendAcquisition(std::unique_ptr<AcquisitionSettingsContainerType> acquisition);
+        /// The global tree under the root, from the defaults and the camera's limits.
+        void buildGlobalSettingsNodes(const T &defaults);
         void reapplyPresetOnAmbientLightChange(int index);
         /// The first change of any setting from now on makes the source manual.
         void watchForEdits();

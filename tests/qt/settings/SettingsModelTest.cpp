@@ -135,6 +135,25 @@ namespace
                   YarvoQt::Settings::defaultValue<S2::Acquisition::Aperture>(alpha()).value());
         EXPECT_EQ(valueOf<S2::Processing::Color::Balance::Red>(settings),
                   YarvoQt::Settings::defaultValue<S2::Processing::Color::Balance::Red>(alpha()).value());
+
+        // The containers on the way to the colour settings.
+        const auto *root = qobject_cast<YarvoQt::Settings::Container *>(model.globalSettings());
+        const struct
+        {
+            QStringList path;
+            const char *label;
+            const char *description;
+        } containers[] = { { { "processing" }, "Processing", "Processing related settings" },
+                           { { "processing", "color" }, "Color", "Color settings" } };
+        for(const auto &container : containers)
+        {
+            const auto *meta = root->childNodeByPathOrThrow(container.path)->meta();
+            EXPECT_EQ(meta->label(), container.label);
+            EXPECT_EQ(meta->description(), container.description);
+            EXPECT_EQ(meta->priority(), 1);
+            EXPECT_EQ(meta->mutabilityWhileCapturing(), YarvoQt::Settings::Meta::MutableOnlyInSingleAcquisitionLiveMode);
+        }
+        EXPECT_EQ(root->childNodes().size(), 1);
     }
 
     TEST_F(SettingsModels, eventsSignalInTheirOrder)
