@@ -58,9 +58,9 @@ namespace YarvoQt
             return {};
         }
 
-        /// The box extents where unset (3D), then the camera's default of every unset node.
+        /// The box extents where unset (3D), then the default of the model's camera for every unset node.
         template<typename T>
-        void fillDefaults(T &settings, const Yarvo::Camera &camera, bool applyModelDefaults)
+        void fillDefaults(T &settings, const SettingsModelBase &model, bool applyModelDefaults)
         {
             if constexpr(is3D<T>)
             {
@@ -68,11 +68,11 @@ namespace YarvoQt
                 {
                     settings = withDefaultBoxExtents(std::move(settings));
                 }
-                Settings::fillCameraDefaults(settings, camera);
+                Settings::fillCameraDefaults(settings, model);
             }
             else
             {
-                Settings::fillCameraDefaults(settings, camera, applyModelDefaults);
+                Settings::fillCameraDefaults(settings, model, applyModelDefaults);
             }
         }
     } // namespace
@@ -169,7 +169,7 @@ namespace YarvoQt
             throw std::invalid_argument{ "setToApiSettings: missing acquisitions" };
         }
         T filled = settings;
-        fillDefaults(filled, sdkCamera(), applyModelDefaults);
+        fillDefaults(filled, *this, applyModelDefaults);
         // Everything that can fail (the camera's queries) happens before the tree changes.
         std::vector<std::unique_ptr<AcquisitionSettingsContainerType>> loaded;
         for(const auto &values : filled.acquisitions().value())
@@ -250,7 +250,7 @@ namespace YarvoQt
     {
         T settings;
         settings.acquisitions().emplaceBack(typename T::Acquisition{});
-        fillDefaults(settings, sdkCamera(), true);
+        fillDefaults(settings, *this, true);
         return settings;
     }
 

@@ -70,6 +70,8 @@ namespace YarvoQt
         /// `camera` answers the settings' queries and runs saving; it is not owned.
         SettingsModelBase(QObject *parent, Camera *camera, CaptureMethod captureMethod);
 
+        Camera *camera() const;
+
         CaptureMethod captureMethod() const;
         /// Assisted needs presets or the capture assistant; otherwise Yarvo::Exceptions::Logic.
         void setCaptureMethodOrThrow(CaptureMethod method);
@@ -129,7 +131,6 @@ namespace YarvoQt
         void selectedPresetIndexChanged();
 
     protected:
-        Camera *camera() const;
         void setCurrentSettingsSource(CurrentSettingsSource source);
         void setSelectedPresetIndex(int index);
 
