@@ -29,7 +29,8 @@ SidePanelSection {
     readonly property bool unselectedMode: assistedMode && settingsModel.assistedCaptureMethod === SettingsModel.Unselected
     readonly property var presets: settingsModel !== null && settingsModel.presetsModel !== null
                                    ? settingsModel.presetsModel.presets : []
-    readonly property int captureAssistantIndex: presets.length
+    readonly property int presetCount: presets.length
+    readonly property int captureAssistantIndex: presetCount
     // A preset edited or replaced since it was applied must be applied again before capturing.
     readonly property bool presetNeedsApplying: presetMode && settingsModel.currentSettingsSource !== SettingsModel.SourcePreset
 
@@ -180,7 +181,7 @@ SidePanelSection {
     ColumnSettingsTree {
         objectName: "presetAmbientLightFrequency"
         readonly property var frequency: presetBox.visible && !root.unselectedMode
-                                         && presetBox.currentIndex < root.presets.length
+                                         && presetBox.currentIndex < root.presetCount
                                          ? root.presets[presetBox.currentIndex].ambientLightFrequency : null
         width: root.columnWidth
         visible: !!frequency

@@ -75,9 +75,7 @@ namespace YarvoQt
                    const Yarvo::CameraState &state,
                    FrameCallback2D showFrame2D,
                    FrameCallback3D showFrame3D)
-        // The settings models ask the camera's limits directly from the GUI thread, through a
-        // handle of their own.
-        : ApiWrapper<Yarvo::Camera>{ manager, Yarvo::Camera{ camera } }
+        : ApiWrapper<Yarvo::Camera>{ manager, std::move(camera) }
         , m_application{ application }
         , m_manager{ &manager }
         , m_showFrame2D{ std::move(showFrame2D) }
@@ -85,8 +83,8 @@ namespace YarvoQt
         , m_model{ info.get<Yarvo::CameraInfo::Model>().value() }
         , m_modelName{ QString::fromStdString(info.get<Yarvo::CameraInfo::ModelName>().toString()) }
         , m_serialNumber{ QString::fromStdString(info.get<Yarvo::CameraInfo::SerialNumber>().toString()) }
-        , m_settings2DModel{ new SettingsModel<Yarvo::Settings2D>{ this, camera, *this } }
-        , m_settings3DModel{ new SettingsModel<Yarvo::Settings>{ this, camera, *this } }
+        , m_settings2DModel{ new SettingsModel<Yarvo::Settings2D>{ this, this } }
+        , m_settings3DModel{ new SettingsModel<Yarvo::Settings>{ this, this } }
         , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this, this } }
     {
         updateFromApiState(state);

@@ -162,6 +162,13 @@ namespace YarvoQt
         SettingsModel<Yarvo::Settings> &settings3D() const;
         SettingsModel<Yarvo::Settings2D> &settings2D() const;
 
+        /// The SDK camera for the quick read-only queries that the settings models make on the
+        /// GUI thread (limits, defaults, valid values); all other SDK work goes through a task.
+        const Yarvo::Camera &sdkCamera() const
+        {
+            return apiObject();
+        }
+
     signals:
         void cameraStatusChanged();
         /// Declared for QML; the status signals carry every change.

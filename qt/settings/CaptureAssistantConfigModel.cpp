@@ -1,10 +1,12 @@
 #include "qt/settings/CaptureAssistantConfigModel.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/settings/DecimalRange.h"
 #include "qt/settings/EnumerationValue.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -14,28 +16,30 @@ namespace YarvoQt
     {
         using Parameters = Yarvo::CaptureAssistant::SuggestSettingsParameters;
         using Model = Yarvo::CameraInfo::Model::ValueType;
-
-        /// Seconds. The Alpha cameras need longer for the same result.
-        double defaultMaxCaptureTime(Model model)
-        {
-            switch(model)
-            {
-                case Model::yarvoAlphaSmall:
-                case Model::yarvoAlphaMedium:
-                case Model::yarvoAlphaLarge: return 1.2;
-                case Model::yarvoBeta:
-                case Model::yarvoBetaL:
-                case Model::yarvoGammaM:
-                case Model::yarvoGammaS:
-                case Model::yarvoGammaL: return 0.6;
-            }
-            throw std::runtime_error{ "defaultCaptureAssistantMaxCaptureTime: Unhandled camera model: "
-                                      + std::to_string(static_cast<int>(model)) + "." };
-        }
     } // namespace
 
+    double defaultCaptureAssistantMaxCaptureTime(Model model)
+    {
+        // The Alpha cameras need longer for the same result.
+        switch(model)
+        {
+            case Model::yarvoAlphaSmall:
+            case Model::yarvoAlphaMedium:
+            case Model::yarvoAlphaLarge: return 1.2;
+            case Model::yarvoBeta:
+            case Model::yarvoBetaL:
+            case Model::yarvoGammaM:
+            case Model::yarvoGammaS:
+            case Model::yarvoGammaL: return 0.6;
+        }
+        // The model's text; a number that names no model throws EnumOutOfRange while it is written.
+        throw std::runtime_error{ "defaultCaptureAssistantMaxCaptureTime: Unhandled camera model: "
+                                  + Yarvo::Detail::enumeratorName<Yarvo::CameraInfo::Model>(static_cast<std::int32_t>(model))
+                                  + "." };
+    }
+
     CaptureAssistantConfigModel::CaptureAssistantConfigModel(QObject *parent,
-                                                             Model cameraModel,
+                                                             Camera *camera,
                                                              Settings::EnumerationValue *sharedAmbientLightFrequency)
         : Container{ parent, std::make_unique<Settings::Meta>(QStringLiteral("Configs")) }
         , m_maxCaptureTime{ new Settings::DecimalRange{
@@ -46,7 +50,7 @@ namespace YarvoQt
                                                Settings::Meta::Immutable),
               0.2,
               10.0,
-              defaultMaxCaptureTime(cameraModel),
+              defaultCaptureAssistantMaxCaptureTime(camera->model()),
               0.2 } }
         , m_ambientLightFrequency{ sharedAmbientLightFrequency }
     {

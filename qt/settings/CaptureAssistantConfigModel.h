@@ -14,6 +14,12 @@ namespace YarvoQt
         class EnumerationValue;
     } // namespace Settings
 
+    class Camera;
+
+    /// The capture assistant's default time budget for one capture, in seconds, by camera model.
+    /// Throws std::runtime_error for a model without one.
+    double defaultCaptureAssistantMaxCaptureTime(Yarvo::CameraInfo::Model::ValueType model);
+
     /// The capture assistant's two inputs as a small settings tree: the time budget of one capture
     /// ("maxCaptureTime", seconds) and the ambient-light frequency ("ambientLightFrequency", the
     /// settings model's node that the presets share; not owned here).
@@ -22,10 +28,8 @@ namespace YarvoQt
         Q_OBJECT
 
     public:
-        /// Throws std::runtime_error for a camera model without a default time budget.
-        CaptureAssistantConfigModel(QObject *parent,
-                                    Yarvo::CameraInfo::Model::ValueType cameraModel,
-                                    Settings::EnumerationValue *sharedAmbientLightFrequency);
+        /// The time budget starts at the default for the camera's model.
+        CaptureAssistantConfigModel(QObject *parent, Camera *camera, Settings::EnumerationValue *sharedAmbientLightFrequency);
 
         /// The SDK's parameters from the two settings; the time in whole milliseconds, truncated.
         /// Throws what the SDK's parameter types throw for values outside their checks.

@@ -1,6 +1,8 @@
 #include "qt/settings/FillCameraDefaults.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/settings/CameraQueries.h"
+#include "qt/settings/SettingsModelBase.h"
 
 #include "sdk/common/Exception.h"
 
@@ -95,5 +97,15 @@ namespace YarvoQt::Settings
             fillModelDefaults(settings);
         }
         fillUnset(settings, camera);
+    }
+
+    void fillCameraDefaults(Yarvo::Settings &settings, const SettingsModelBase &model)
+    {
+        fillCameraDefaults(settings, model.camera()->sdkCamera());
+    }
+
+    void fillCameraDefaults(Yarvo::Settings2D &settings, const SettingsModelBase &model, bool withModelDefaults)
+    {
+        fillCameraDefaults(settings, model.camera()->sdkCamera(), withModelDefaults);
     }
 } // namespace YarvoQt::Settings

@@ -10,6 +10,11 @@ namespace Yarvo
     class Camera;
 }
 
+namespace YarvoQt
+{
+    class SettingsModelBase;
+}
+
 namespace YarvoQt::Settings
 {
     /// The 2D settings model's own defaults, which it prefers to the camera's.
@@ -29,4 +34,8 @@ namespace YarvoQt::Settings
     /// acquisition and the unset gamma first take ModelDefaults2D. That step needs an acquisition
     /// and otherwise throws Yarvo::Exceptions::Logic naming the node and the whole value.
     void fillCameraDefaults(Yarvo::Settings2D &settings, const Yarvo::Camera &camera, bool withModelDefaults);
+
+    /// As above, with the camera that the settings model keeps.
+    void fillCameraDefaults(Yarvo::Settings &settings, const SettingsModelBase &model);
+    void fillCameraDefaults(Yarvo::Settings2D &settings, const SettingsModelBase &model, bool withModelDefaults);
 } // namespace YarvoQt::Settings

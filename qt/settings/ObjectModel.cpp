@@ -12,10 +12,9 @@ int ObjectModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_objects.size();
 }
 
-QVariant ObjectModel::data(const QModelIndex &index, int role) const
+QVariant ObjectModel::data(const QModelIndex &index, int /*role*/) const
 {
-    // Qt's own roles have fixed value types that views rely on; an object is none of them.
-    if(role < Qt::UserRole || index.row() < 0 || index.row() >= m_objects.size())
+    if(index.row() < 0 || index.row() >= m_objects.size())
     {
         return {};
     }

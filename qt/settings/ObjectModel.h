@@ -16,8 +16,7 @@ public:
 
     /// The number of objects; 0 below a row.
     int rowCount(const QModelIndex &parent = QModelIndex{}) const override;
-    /// The object of the row for "object" and any other custom role; an invalid value for Qt's own
-    /// roles and for a row outside the list.
+    /// The object of the row, whatever the role; an invalid value for a row outside the list.
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 

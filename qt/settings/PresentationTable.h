@@ -8,10 +8,11 @@
 #include <limits>
 #include <tuple>
 
-// Every SDK settings node that the settings trees show, in the SDK's own order: the 3D acquisition
-// and the 3D global settings, then the 2D acquisition and the 2D global settings. Priorities: 0
-// sorts first among siblings, 1 is normal, 2 last. Every row may change during live capture only
-// with a single acquisition (sdkNodeMutability).
+// Every SDK settings node that the settings builders make, in the SDK's own order: the 3D
+// acquisition and the 3D global settings, then the 2D acquisition and the 2D colour settings (the
+// 2D model makes the two containers above them itself). Priorities: 0 sorts first among siblings,
+// 1 is normal, 2 last. Every row may change during live capture only with a single acquisition
+// (sdkNodeMutability).
 namespace YarvoQt::Settings::Presentation
 {
     namespace Nodes
@@ -120,9 +121,7 @@ namespace YarvoQt::Settings::Presentation
     inline auto globalRows2D()
     {
         using namespace Nodes;
-        return std::make_tuple(row<S2::Processing>(1),
-                               row<Color2D>(1),
-                               row<Color2D::Balance>(1),
+        return std::make_tuple(row<Color2D::Balance>(1),
                                row<Color2D::Balance::Blue>(1, colorBalanceSteps),
                                row<Color2D::Balance::Green>(1, colorBalanceSteps),
                                row<Color2D::Balance::Red>(1, colorBalanceSteps),

@@ -165,6 +165,33 @@ namespace YarvoQt::Settings
         template<typename Group, typename Context>
         void buildMembers(const Context &context, Container &container);
 
+        /// The group's members, through the group's named builder where it has one.
+        template<typename Group, typename SdkType, typename Base>
+        void buildGroupMembers(const BuildContext<SdkType, Base> &context, Container &container)
+        {
+            using namespace P::Nodes;
+            if constexpr(std::is_same_v<Group, Color> || std::is_same_v<Group, Color2D>)
+            {
+                buildColorNodes(context.initial, context.camera, context.root, container);
+            }
+            else if constexpr(std::is_same_v<Group, Filters>)
+            {
+                buildFiltersNodes(context.initial, context.camera, context.root, container);
+            }
+            else if constexpr(std::is_same_v<Group, Filters::Experimental>)
+            {
+                buildFiltersExperimentalNodes(context.initial, context.camera, context.root, container);
+            }
+            else if constexpr(std::is_same_v<Group, S::RegionOfInterest>)
+            {
+                buildRegionOfInterestNodes(context.initial, context.camera, context.root, container);
+            }
+            else
+            {
+                buildMembers<Group>(context, container);
+            }
+        }
+
         /// The group's switch (if it has one), its container filed in the holder, then its members.
         template<typename Group, typename Context>
         void buildGroup(const Context &context, Container &holder)
@@ -182,7 +209,7 @@ namespace YarvoQt::Settings
                 container = new Container{ &holder, metaOf<Group>() };
             }
             holder.addContainer(childName(Group::name), container);
-            buildMembers<Group>(context, *container);
+            buildGroupMembers<Group>(context, *container);
         }
 
         template<typename Group, typename Context>
@@ -205,20 +232,25 @@ namespace YarvoQt::Settings
             });
         }
 
+        /// The members of Group, a group of SdkType (or SdkType itself), into the container.
+        template<typename Group, typename SdkType, typename Base>
+        void buildTree(const SdkType &initial,
+                       const Yarvo::Camera &camera,
+                       SettingsRootContainer<SdkType, Base> &root,
+                       Container &container)
+        {
+            const BuildContext<SdkType, Base> context{ initial, camera, root };
+            buildMembers<Group>(context, container);
+        }
+
         template<typename SdkType, typename Base>
         void buildTree(const SdkType &initial, const Yarvo::Camera &camera, SettingsRootContainer<SdkType, Base> &root)
         {
-            const BuildContext<SdkType, Base> context{ initial, camera, root };
-            buildMembers<SdkType>(context, root);
+            buildTree<SdkType>(initial, camera, root, root);
         }
     } // namespace
 
     void buildSettingsNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root)
-    {
-        buildTree(initial, camera, root);
-    }
-
-    void buildSettingsNodes(const Yarvo::Settings2D &initial, const Yarvo::Camera &camera, Settings2DRoot &root)
     {
         buildTree(initial, camera, root);
     }
@@ -231,6 +263,37 @@ namespace YarvoQt::Settings
     void buildSettingsNodes(const Yarvo::Settings2D::Acquisition &initial, const Yarvo::Camera &camera, Acquisition2DRoot &root)
     {
         buildTree(initial, camera, root);
+    }
+
+    void buildColorNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root, Container &color)
+    {
+        buildTree<P::Nodes::Color>(initial, camera, root, color);
+    }
+
+    void buildColorNodes(const Yarvo::Settings2D &initial, const Yarvo::Camera &camera, Settings2DRoot &root, Container &color)
+    {
+        buildTree<P::Nodes::Color2D>(initial, camera, root, color);
+    }
+
+    void buildFiltersNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root, Container &filters)
+    {
+        buildTree<P::Nodes::Filters>(initial, camera, root, filters);
+    }
+
+    void buildFiltersExperimentalNodes(const Yarvo::Settings &initial,
+                                       const Yarvo::Camera &camera,
+                                       Settings3DRoot &root,
+                                       Container &experimentalFilters)
+    {
+        buildTree<P::Nodes::Filters::Experimental>(initial, camera, root, experimentalFilters);
+    }
+
+    void buildRegionOfInterestNodes(const Yarvo::Settings &initial,
+                                    const Yarvo::Camera &camera,
+                                    Settings3DRoot &root,
+                                    Container &regionOfInterest)
+    {
+        buildTree<P::Nodes::S::RegionOfInterest>(initial, camera, root, regionOfInterest);
     }
 
     DecimalRange *brightnessNode(const Container &acquisition)

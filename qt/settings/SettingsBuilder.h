@@ -28,9 +28,28 @@ namespace YarvoQt::Settings
     /// and each enumeration its valid values. An SDK failure leaves the exception and a partial
     /// tree, which the caller discards.
     void buildSettingsNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root);
-    void buildSettingsNodes(const Yarvo::Settings2D &initial, const Yarvo::Camera &camera, Settings2DRoot &root);
     void buildSettingsNodes(const Yarvo::Settings::Acquisition &initial, const Yarvo::Camera &camera, Acquisition3DRoot &root);
     void buildSettingsNodes(const Yarvo::Settings2D::Acquisition &initial, const Yarvo::Camera &camera, Acquisition2DRoot &root);
+
+    // The builders of the sub-trees, each filling the given container with the members of its SDK
+    // group, by the same rule and with the conversion pairs going to the root. The tree walk above
+    // builds these groups through them.
+
+    /// Processing/Color: balance, experimental colour mode, gamma (3D); balance, gamma (2D).
+    void buildColorNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root, Container &color);
+    void buildColorNodes(const Yarvo::Settings2D &initial, const Yarvo::Camera &camera, Settings2DRoot &root, Container &color);
+    /// Processing/Filters: cluster, experimental, noise, outlier, reflection, smoothing.
+    void buildFiltersNodes(const Yarvo::Settings &initial, const Yarvo::Camera &camera, Settings3DRoot &root, Container &filters);
+    /// Processing/Filters/Experimental: contrast distortion, hole filling.
+    void buildFiltersExperimentalNodes(const Yarvo::Settings &initial,
+                                       const Yarvo::Camera &camera,
+                                       Settings3DRoot &root,
+                                       Container &experimentalFilters);
+    /// RegionOfInterest: box, depth.
+    void buildRegionOfInterestNodes(const Yarvo::Settings &initial,
+                                    const Yarvo::Camera &camera,
+                                    Settings3DRoot &root,
+                                    Container &regionOfInterest);
 
     /// The acquisition's brightness range; throws Yarvo::Exceptions::Logic when it has none (the
     /// camera reported an unbounded brightness) and Internal when the child is missing.

@@ -1,5 +1,6 @@
 #include "qt/settings/SettingsModel.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/frames/FileSaving.h"
 #include "qt/settings/AmbientLightFrequency.h"
 #include "qt/settings/CaptureAssistantConfigModel.h"
@@ -7,6 +8,7 @@
 #include "qt/settings/EnumerationValue.h"
 #include "qt/frames/QmlBoundary.h"
 #include "qt/settings/FillCameraDefaults.h"
+#include "qt/settings/SdkNodeMeta.h"
 #include "qt/settings/SettingsBuilder.h"
 #include "qt/settings/SettingsPresetsModel.h"
 
@@ -56,9 +58,9 @@ namespace YarvoQt
             return {};
         }
 
-        /// The box extents where unset (3D), then the camera's default of every unset node.
+        /// The box extents where unset (3D), then the default of the model's camera for every unset node.
         template<typename T>
-        void fillDefaults(T &settings, const Yarvo::Camera &camera, bool applyModelDefaults)
+        void fillDefaults(T &settings, const SettingsModelBase &model, bool applyModelDefaults)
         {
             if constexpr(is3D<T>)
             {
@@ -66,11 +68,11 @@ namespace YarvoQt
                 {
                     settings = withDefaultBoxExtents(std::move(settings));
                 }
-                Settings::fillCameraDefaults(settings, camera);
+                Settings::fillCameraDefaults(settings, model);
             }
             else
             {
-                Settings::fillCameraDefaults(settings, camera, applyModelDefaults);
+                Settings::fillCameraDefaults(settings, model, applyModelDefaults);
             }
         }
     } // namespace
@@ -85,20 +87,19 @@ namespace YarvoQt
     }
 
     template<typename T>
-    SettingsModel<T>::SettingsModel(QObject *parent, Yarvo::Camera camera, ApiWrapper<Yarvo::Camera> &apiCamera)
-        : SettingsModelBase{ parent, is3D<T> ? Assisted : Manual }
-        , m_camera{ std::move(camera) }
-        , m_apiCamera{ &apiCamera }
+    SettingsModel<T>::SettingsModel(QObject *parent, Camera *camera)
+        : SettingsModelBase{ parent, camera, is3D<T> ? Assisted : Manual }
+        // The tree belongs to the camera, like the model itself; a model without a parent keeps
+        // its tree, or nothing would delete it.
         , m_globalSettings{ new GlobalSettingsContainerType{
-              this, std::make_unique<Settings::Meta>(QStringLiteral("Global Settings")) } }
+              parent != nullptr ? parent : this, std::make_unique<Settings::Meta>(QStringLiteral("Global Settings")) } }
         , m_ambientLightFrequency{ makeAmbientLightFrequencyNode(this) }
     {
-        Settings::buildSettingsNodes(defaultSettings(), m_camera, *m_globalSettings);
+        buildGlobalSettingsNodes(defaultSettings());
         if constexpr(is3D<T>)
         {
-            const auto model = m_camera.info().template get<Yarvo::CameraInfo::Model>().value();
-            m_presetsModel = new SettingsPresetsModel<T>{ this, model, m_ambientLightFrequency };
-            m_captureAssistantConfigModel = new CaptureAssistantConfigModel{ this, model, m_ambientLightFrequency };
+            m_presetsModel = new SettingsPresetsModel<T>{ this, camera, m_ambientLightFrequency };
+            m_captureAssistantConfigModel = new CaptureAssistantConfigModel{ this, camera, m_ambientLightFrequency };
         }
         connect(m_globalSettings, &Settings::Container::anySettingChanged, this, &SettingsModelBase::anySettingChanged);
         resetToDefaultBasedOnCaptureMethodOrThrow();
@@ -106,6 +107,29 @@ namespace YarvoQt
 
     template<typename T>
     SettingsModel<T>::~SettingsModel() = default;
+
+    template<typename T>
+    void SettingsModel<T>::buildGlobalSettingsNodes(const T &defaults)
+    {
+        if constexpr(is3D<T>)
+        {
+            Settings::buildSettingsNodes(defaults, sdkCamera(), *m_globalSettings);
+        }
+        else
+        {
+            // The 2D settings have nothing but colour, so the containers on the way are built here.
+            using Processing = Yarvo::Settings2D::Processing;
+            auto *processing = new Settings::Container{
+                m_globalSettings, Settings::makeMeta(QStringLiteral("Processing"), Processing::description, 1)
+            };
+            m_globalSettings->addContainer(QStringLiteral("processing"), processing);
+            auto *color = new Settings::Container{
+                processing, Settings::makeMeta(QStringLiteral("Color"), Processing::Color::description, 1)
+            };
+            processing->addContainer(QStringLiteral("color"), color);
+            Settings::buildColorNodes(defaults, sdkCamera(), *m_globalSettings, *color);
+        }
+    }
 
     template<typename T>
     T SettingsModel<T>::toApiSettings() const
@@ -145,7 +169,7 @@ namespace YarvoQt
             throw std::invalid_argument{ "setToApiSettings: missing acquisitions" };
         }
         T filled = settings;
-        fillDefaults(filled, m_camera, applyModelDefaults);
+        fillDefaults(filled, *this, applyModelDefaults);
         // Everything that can fail (the camera's queries) happens before the tree changes.
         std::vector<std::unique_ptr<AcquisitionSettingsContainerType>> loaded;
         for(const auto &values : filled.acquisitions().value())
@@ -193,10 +217,15 @@ namespace YarvoQt
     template<typename T>
     void SettingsModel<T>::watchForEdits()
     {
-        m_editWatch.emplace(connect(this, &SettingsModelBase::anySettingChanged, this, [this] {
-            m_editWatch.reset();
-            setCurrentSettingsSource(SourceManual);
-        }));
+        m_editWatch.emplace(
+            connect(this, &SettingsModelBase::anySettingChanged, this, &SettingsModel::switchToManualSourceOnEdit));
+    }
+
+    template<typename T>
+    void SettingsModel<T>::switchToManualSourceOnEdit()
+    {
+        m_editWatch.reset();
+        setCurrentSettingsSource(SourceManual);
     }
 
     template<typename T>
@@ -221,7 +250,7 @@ namespace YarvoQt
     {
         T settings;
         settings.acquisitions().emplaceBack(typename T::Acquisition{});
-        fillDefaults(settings, m_camera, true);
+        fillDefaults(settings, *this, true);
         return settings;
     }
 
@@ -346,7 +375,7 @@ namespace YarvoQt
     template<typename T>
     void SettingsModel<T>::saveSettingsToFileOrThrow(const QUrl &fileUrl)
     {
-        m_apiCamera->runInApiThread(
+        camera()->runInApiThread(
             [settings = toApiSettings(), fileUrl](Yarvo::Camera &) { saveSettingsToUrl(settings, fileUrl); });
     }
 
@@ -357,7 +386,7 @@ namespace YarvoQt
     {
         const T defaults = defaultSettings();
         auto acquisition = std::make_unique<AcquisitionSettingsContainerType>(nullptr, initiallyExpanded);
-        Settings::buildSettingsNodes(defaults.acquisitions().at(0), m_camera, *acquisition);
+        Settings::buildSettingsNodes(defaults.acquisitions().at(0), sdkCamera(), *acquisition);
         acquisition->fromSdk(values);
         // Checked here, so that listing the acquisition cannot fail any more.
         Settings::brightnessNode(*acquisition);
@@ -377,6 +406,12 @@ namespace YarvoQt
         connect(Settings::brightnessNode(*added), &Settings::Leaf::valueChanged, this, [this] {
             callFromQml([this] { updateBrightnessBoostMode(); });
         });
+    }
+
+    template<typename T>
+    const Yarvo::Camera &SettingsModel<T>::sdkCamera() const
+    {
+        return camera()->sdkCamera();
     }
 
     template<typename T>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qt/application/ApiWrapper.h"
 #include "qt/settings/Acquisition.h"
 #include "qt/settings/Container.h"
 #include "qt/settings/SettingsModelBase.h"
@@ -40,9 +39,10 @@ namespace YarvoQt
             Settings::SettingsRootContainer<typename T::Acquisition, Settings::Acquisition>;
         using GlobalSettingsContainerType = Settings::SettingsRootContainer<T, Settings::Container>;
 
-        /// `camera` answers the quick settings queries on the GUI thread; `apiCamera`, the same
-        /// camera's wrapper, runs saving on the API thread. The SDK's failures propagate.
-        SettingsModel(QObject *parent, Yarvo::Camera camera, ApiWrapper<Yarvo::Camera> &apiCamera);
+        /// `camera`'s SDK camera answers the quick settings queries on the GUI thread, and its API
+        /// thread runs saving. The global root's Qt parent is `parent` (the camera), or the model
+        /// when it has none. The SDK's failures propagate.
+        SettingsModel(QObject *parent, Camera *camera);
         ~SettingsModel() override;
 
         /// The SDK value of what the tree shows; disabled acquisitions are left out. Throws the SDK's
@@ -78,12 +78,16 @@ namespace YarvoQt
         std::unique_ptr<AcquisitionSettingsContainerType> createAcquisition(const typename T::Acquisition &values,
                                                                           bool initiallyExpanded) const;
         void appendAcquisition(std::unique_ptr<AcquisitionSettingsContainerType> acquisition);
+        /// The global tree under the root, from the defaults and the camera's limits.
+        void buildGlobalSettingsNodes(const T &defaults);
         void reapplyPresetOnAmbientLightChange(int index);
         /// The first change of any setting from now on makes the source manual.
         void watchForEdits();
+        /// The edit watch's one-shot handler: drops the watch and makes the source manual.
+        void switchToManualSourceOnEdit();
+        /// The camera's SDK object, for the queries of limits and defaults.
+        const Yarvo::Camera &sdkCamera() const;
 
-        Yarvo::Camera m_camera;
-        ApiWrapper<Yarvo::Camera> *m_apiCamera;
         GlobalSettingsContainerType *m_globalSettings;
         Settings::EnumerationValue *m_ambientLightFrequency;
         SettingsPresetsModel<T> *m_presetsModel = nullptr;

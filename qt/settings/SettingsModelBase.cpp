@@ -31,11 +31,20 @@ namespace YarvoQt
         }
     } // namespace
 
-    SettingsModelBase::SettingsModelBase(QObject *parent, CaptureMethod captureMethod)
+    SettingsModelBase::SettingsModelBase(QObject *parent, Camera *camera, CaptureMethod captureMethod)
         : QObject{ parent }
+        , m_camera{ camera }
         , m_acquisitions{ this }
         , m_captureMethod{ captureMethod }
-    {}
+    {
+        // A change of the number of acquisitions is a change of the settings.
+        connect(this, &SettingsModelBase::numAcquisitionsChanged, this, &SettingsModelBase::anySettingChanged);
+    }
+
+    Camera *SettingsModelBase::camera() const
+    {
+        return m_camera;
+    }
 
     SettingsModelBase::CaptureMethod SettingsModelBase::captureMethod() const
     {
@@ -214,8 +223,6 @@ namespace YarvoQt
     void SettingsModelBase::onAcquisitionsCountChanged()
     {
         emit numAcquisitionsChanged();
-        // A change of the number of acquisitions is a change of the settings.
-        emit anySettingChanged();
         updateAcquisitionsState();
         setCanRemoveAcquisitions(m_acquisitions.count() > 1);
         updateBrightnessBoostMode();

@@ -14,6 +14,8 @@ namespace YarvoQt
         class Acquisition;
     }
 
+    class Camera;
+
     /// One camera's capture settings of one kind (3D or 2D) as QML sees them ("SettingsModel"): the
     /// acquisitions, assisted or manual capture, the assisted method, the selected preset, where the
     /// settings came from, and the flags the capture panels bind to. GUI thread only.
@@ -65,7 +67,10 @@ namespace YarvoQt
         };
         Q_ENUM(CurrentSettingsSource)
 
-        SettingsModelBase(QObject *parent, CaptureMethod captureMethod);
+        /// `camera` answers the settings' queries and runs saving; it is not owned.
+        SettingsModelBase(QObject *parent, Camera *camera, CaptureMethod captureMethod);
+
+        Camera *camera() const;
 
         CaptureMethod captureMethod() const;
         /// Assisted needs presets or the capture assistant; otherwise Yarvo::Exceptions::Logic.
@@ -144,6 +149,7 @@ namespace YarvoQt
         void setNumEnabledAcquisitions(int count);
         void setBrightnessBoostMode(bool boosted);
 
+        Camera *m_camera;
         ObjectModel m_acquisitions;
         CaptureMethod m_captureMethod;
         AssistedCaptureMethod m_assistedCaptureMethod = Unselected;

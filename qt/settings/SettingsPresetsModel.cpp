@@ -1,5 +1,6 @@
 #include "qt/settings/SettingsPresetsModel.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/settings/PresetName.h"
 
 #include "sdk/common/Exception.h"
@@ -49,10 +50,10 @@ namespace YarvoQt
 
     template<typename T>
     SettingsPresetsModel<T>::SettingsPresetsModel(QObject *parent,
-                                                  Yarvo::CameraInfo::Model::ValueType cameraModel,
+                                                  Camera *camera,
                                                   Settings::EnumerationValue *sharedAmbientLightFrequency)
         : SettingsPresetsModel{ parent,
-                                Yarvo::Presets::categories(Yarvo::CameraInfo::Model{ cameraModel }),
+                                Yarvo::Presets::categories(Yarvo::CameraInfo::Model{ camera->model() }),
                                 sharedAmbientLightFrequency }
     {}
 

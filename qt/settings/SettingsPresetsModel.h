@@ -3,14 +3,14 @@
 #include "qt/settings/SettingsPreset.h"
 #include "qt/settings/SettingsPresetsModelBase.h"
 
-#include "sdk/datamodel/CameraInfo.h"
-
 #include <Yarvo/Presets.h>
 
 #include <vector>
 
 namespace YarvoQt
 {
+    class Camera;
+
     /// The SDK's presets for one camera model, folded into families: presets of one category whose
     /// names differ only in a "_50Hz" or "_60Hz" suffix form one family. Categories and families
     /// keep the SDK's order. Built once; never changes.
@@ -20,10 +20,8 @@ namespace YarvoQt
     public:
         using Category = Yarvo::Presets::CategoryBase<Yarvo::Presets::PresetBase<T>>;
 
-        /// Asks the SDK for the categories of the camera model.
-        SettingsPresetsModel(QObject *parent,
-                             Yarvo::CameraInfo::Model::ValueType cameraModel,
-                             Settings::EnumerationValue *sharedAmbientLightFrequency);
+        /// Asks the SDK for the categories of the camera's model.
+        SettingsPresetsModel(QObject *parent, Camera *camera, Settings::EnumerationValue *sharedAmbientLightFrequency);
 
         /// Throws Yarvo::Exceptions::Logic when two presets of a category fold into the same family
         /// and frequency, and what SettingsPreset's constructor throws.

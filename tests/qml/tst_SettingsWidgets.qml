@@ -383,6 +383,24 @@ Item {
             verify(!field.visible);
         }
 
+        function test_labelCutShortShowsInFullAtTheTopOfItsTooltip_data() {
+            return [{ tag: "point", component: pointComponent }, { tag: "pair", component: pairComponent }];
+        }
+
+        function test_labelCutShortShowsInFullAtTheTopOfItsTooltip(data) {
+            var setting = node(data.component);
+            // The row's own label, in the leaf's editor.
+            var label = findChild(findChild(tree([setting]), "editor").item, "settingLabel");
+            verify(!label.truncated);
+            compare(label.toolTipText, "Description");
+
+            setting.meta.label = "A label far longer than its part of the row";
+            verify(label.truncated);
+            compare(label.toolTipText, "A label far longer than its part of the row\n\nDescription");
+            setting.meta.description = "";
+            compare(label.toolTipText, "A label far longer than its part of the row");
+        }
+
         function test_pointPicker() {
             var point = node(pointComponent, {}, SettingsMeta.Immutable);
             yarvo.primaryCamera = createTemporaryObject(cameraComponent, root, { capturing: true });

@@ -27,7 +27,8 @@ Item {
 
     Menu {
         id: menu
-        width: root.width
+        objectName: "panelMenuButtonMenu"
+        minimumWidth: root.width
         topPadding: 0
         bottomPadding: 0
         closePolicy: QC.Popup.CloseOnEscape | QC.Popup.CloseOnPressOutsideParent

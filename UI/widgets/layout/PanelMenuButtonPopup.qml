@@ -26,7 +26,10 @@ Item {
 
     QC.Popup {
         id: popup
+        objectName: "panelMenuButtonPopup"
         y: button.height + 3
+        // Kept inside the window, also where the button sits near its edge.
+        margins: 0
         padding: 10
         enter: null
 

@@ -7,7 +7,7 @@ SvgImage {
     id: root
 
     default property alias menuItems: menu.contentData
-    property alias menuWidth: menu.width
+    property alias menuWidth: menu.minimumWidth
 
     width: 24
     height: 24
@@ -27,7 +27,7 @@ SvgImage {
     Menu {
         id: menu
         objectName: "sidePanelMoreMenu"
-        width: 225
+        minimumWidth: 225
         backgroundColor: Style.popupMenuBackgroundColor
     }
 }

@@ -14,7 +14,8 @@ Row {
     SettingLabel {
         width: pair.quarter
         height: parent.height
-        elide: Text.ElideRight
+        // Cut short, the label keeps both its ends, so rows stay apart.
+        elide: Text.ElideMiddle
         model: pair.model
     }
 

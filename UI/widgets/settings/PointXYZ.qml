@@ -13,14 +13,23 @@ Row {
     property bool settingCanBeChanged: true
 
     readonly property real quarter: width / 4
+    // The label's quarter less the picker, which takes room only while it is shown. A longer
+    // label borrows up to half of the x field, which has room to spare; y and z stay in line with
+    // the quarters of the other rows.
+    readonly property real labelRoom: quarter - (picker.visible ? picker.width : 0)
+    readonly property real labelWidth: Math.min(Math.max(labelRoom, label.implicitWidth), labelRoom + quarter / 2)
 
     height: 26
 
     SettingLabel {
         id: label
-        width: point.quarter - picker.width
+        width: point.labelWidth
         height: parent.height
-        elide: Text.ElideRight
+        // None of the usual room after the text, which this row cannot spare; the label's own
+        // hover area still shows its tooltip.
+        rightPadding: 0
+        // Cut short, the label keeps its end, where the points' names differ.
+        elide: Text.ElideMiddle
         model: point.model
     }
 
@@ -79,7 +88,7 @@ Row {
 
         SettingTextField {
             objectName: modelData + "Field"
-            width: point.quarter
+            width: index === 0 ? point.quarter - (point.labelWidth - point.labelRoom) : point.quarter
             height: point.height
             decimals: 1
             model: point.model ? point.model[modelData] : null

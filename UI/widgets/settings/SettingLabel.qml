@@ -6,8 +6,13 @@ import "../../widgets"
 LabelWithToolTip {
     property QtObject model: null
 
+    objectName: "settingLabel"
+
     text: model && model.meta ? model.meta.label : ""
-    toolTipText: model && model.meta ? model.meta.description : ""
+    // A label cut short shows in full at the top of its tooltip.
+    toolTipText: !model || !model.meta ? ""
+                 : truncated ? model.meta.label + (model.meta.description !== "" ? "\n\n" + model.meta.description : "")
+                 : model.meta.description
     font: Style.settingNodeFont
     color: Style.settingNodeColor
     // A wider target for the tooltip.

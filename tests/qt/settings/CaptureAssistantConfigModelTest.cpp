@@ -1,5 +1,7 @@
 #include "tests/qt/settings/AmbientLightNode.h"
+#include "tests/qt/settings/StudioCameras.h"
 #include "tests/support/RecordingApplication.h"
+#include "tests/support/ThrownText.h"
 
 #include "qt/settings/CaptureAssistantConfigModel.h"
 #include "qt/settings/DecimalRange.h"
@@ -21,6 +23,9 @@ namespace
         return *qobject_cast<DecimalRange *>(config.childNodeOrThrow("maxCaptureTime"));
     }
 
+    class CaptureAssistantConfigModels : public YarvoTest::StudioCamerasTest
+    {};
+
     TEST(CaptureAssistantConfigModel, defaultTimeBudgetFollowsTheCameraModel)
     {
         const std::vector<std::pair<Model, double>> table{
@@ -28,31 +33,35 @@ namespace
             { Model::yarvoBeta, 0.6 },       { Model::yarvoBetaL, 0.6 },       { Model::yarvoGammaM, 0.6 },
             { Model::yarvoGammaS, 0.6 },     { Model::yarvoGammaL, 0.6 },
         };
-        const auto shared = YarvoTest::makeAmbientLightNode();
         for(const auto &[model, seconds] : table)
         {
-            CaptureAssistantConfigModel config{ nullptr, model, shared.get() };
+            EXPECT_DOUBLE_EQ(YarvoQt::defaultCaptureAssistantMaxCaptureTime(model), seconds) << static_cast<int>(model);
+        }
+        // Every model has its time; a number that names no model cannot be written as a model's
+        // name, which is what the unhandled-model message gives.
+        EXPECT_EQ(YarvoTest::thrownText<Yarvo::Exceptions::EnumOutOfRange>(
+                      [] { YarvoQt::defaultCaptureAssistantMaxCaptureTime(static_cast<Model>(8)); }),
+                  "Invalid enum value: Yarvo::CameraInfo::Model::ValueType: 8");
+    }
+
+    TEST_F(CaptureAssistantConfigModels, timeBudgetStartsAndResetsAtTheDefaultOfTheCamerasModel)
+    {
+        const auto shared = YarvoTest::makeAmbientLightNode();
+        for(const auto &[camera, seconds] : { std::pair{ alphaCamera(), 1.2 }, std::pair{ gammaCamera(), 0.6 } })
+        {
+            CaptureAssistantConfigModel config{ nullptr, camera, shared.get() };
             auto &time = maxCaptureTime(config);
-            EXPECT_DOUBLE_EQ(time.value(), seconds) << static_cast<int>(model);
+            EXPECT_DOUBLE_EQ(time.value(), seconds) << camera->modelName().toStdString();
             time.setValue(5.0);
             config.resetToDefault();
             EXPECT_DOUBLE_EQ(time.value(), seconds);
         }
-        try
-        {
-            CaptureAssistantConfigModel{ nullptr, static_cast<Model>(8), shared.get() };
-            ADD_FAILURE();
-        }
-        catch(const std::runtime_error &e)
-        {
-            EXPECT_EQ(std::string{ e.what() }, "defaultCaptureAssistantMaxCaptureTime: Unhandled camera model: 8.");
-        }
     }
 
-    TEST(CaptureAssistantConfigModel, treeListsTheTimeFirstAndTheSharedFrequencyLast)
+    TEST_F(CaptureAssistantConfigModels, treeListsTheTimeFirstAndTheSharedFrequencyLast)
     {
         const auto shared = YarvoTest::makeAmbientLightNode();
-        CaptureAssistantConfigModel config{ nullptr, Model::yarvoBeta, shared.get() };
+        CaptureAssistantConfigModel config{ nullptr, gammaCamera(), shared.get() };
         EXPECT_EQ(config.meta()->label(), "Configs");
         const auto children = config.childNodes();
         ASSERT_EQ(children.size(), 2);
@@ -79,13 +88,13 @@ namespace
         EXPECT_EQ(shared->value(), 0);
     }
 
-    TEST(CaptureAssistantConfigModel, parametersTruncateSecondsToWholeMilliseconds)
+    TEST_F(CaptureAssistantConfigModels, parametersTruncateSecondsToWholeMilliseconds)
     {
         const std::vector<std::pair<double, long>> table{
             { 0.2, 200 }, { 10.0, 10000 }, { 0.7999999999999999, 799 }, { 0.6, 600 }, { 1.2, 1200 }, { 0.2 * 3, 600 },
         };
         const auto shared = YarvoTest::makeAmbientLightNode();
-        CaptureAssistantConfigModel config{ nullptr, Model::yarvoAlphaSmall, shared.get() };
+        CaptureAssistantConfigModel config{ nullptr, alphaCamera(), shared.get() };
         for(const auto &[seconds, milliseconds] : table)
         {
             maxCaptureTime(config).setValue(seconds);
@@ -93,10 +102,10 @@ namespace
         }
     }
 
-    TEST(CaptureAssistantConfigModel, parametersCarryTheSharedFrequency)
+    TEST_F(CaptureAssistantConfigModels, parametersCarryTheSharedFrequency)
     {
         const auto shared = YarvoTest::makeAmbientLightNode();
-        CaptureAssistantConfigModel config{ nullptr, Model::yarvoAlphaSmall, shared.get() };
+        CaptureAssistantConfigModel config{ nullptr, alphaCamera(), shared.get() };
         const std::vector<std::pair<int, Frequency>> table{
             { 2, Frequency::hz60 }, { 1, Frequency::hz50 }, { 0, Frequency::none } };
         for(const auto &[value, frequency] : table)
@@ -106,11 +115,11 @@ namespace
         }
     }
 
-    TEST(CaptureAssistantConfigModel, frequencyWithoutAnSdkValueIsAnError)
+    TEST_F(CaptureAssistantConfigModels, frequencyWithoutAnSdkValueIsAnError)
     {
         // A node whose value has no name, and one whose named key the SDK does not know.
         const auto unnamed = YarvoTest::makeAmbientLightNode({ { 0, "Off" } }, 5);
-        const CaptureAssistantConfigModel withUnnamed{ nullptr, Model::yarvoBeta, unnamed.get() };
+        const CaptureAssistantConfigModel withUnnamed{ nullptr, gammaCamera(), unnamed.get() };
         try
         {
             withUnnamed.suggestSettingsParameters();
@@ -122,7 +131,7 @@ namespace
         }
 
         const auto unknown = YarvoTest::makeAmbientLightNode({ { 0, "Off" }, { 3, "100 Hz" } }, 3);
-        const CaptureAssistantConfigModel withUnknown{ nullptr, Model::yarvoBeta, unknown.get() };
+        const CaptureAssistantConfigModel withUnknown{ nullptr, gammaCamera(), unknown.get() };
         try
         {
             withUnknown.suggestSettingsParameters();

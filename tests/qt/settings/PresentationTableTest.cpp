@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeindex>
 #include <vector>
 
@@ -37,12 +38,18 @@ namespace
         std::vector<std::type_index> sdkNodes;
         appendSdkNodes<Yarvo::Settings>(sdkNodes);
         appendSdkNodes<Yarvo::Settings2D>(sdkNodes);
+        // The 2D model makes the containers above the colour settings itself.
+        for(const std::type_index modelsOwn : { std::type_index{ typeid(Yarvo::Settings2D::Processing) },
+                                                std::type_index{ typeid(Yarvo::Settings2D::Processing::Color) } })
+        {
+            sdkNodes.erase(std::find(sdkNodes.begin(), sdkNodes.end(), modelsOwn));
+        }
 
         std::vector<std::type_index> tableNodes;
         std::apply([&tableNodes](const auto &...rows) { (tableNodes.emplace_back(typeid(typename std::decay_t<decltype(rows)>::NodeType)), ...); },
                    Presentation::presentationTable);
 
         EXPECT_EQ(tableNodes, sdkNodes);
-        EXPECT_EQ(sdkNodes.size(), 4U + 65U + 4U + 7U);
+        EXPECT_EQ(sdkNodes.size(), 4U + 65U + 4U + 5U);
     }
 } // namespace

@@ -8,6 +8,7 @@
 #include "qt/settings/IntRange.h"
 #include "qt/settings/IntValue.h"
 #include "qt/settings/PointXYZValue.h"
+#include "qt/settings/SdkNodeMeta.h"
 #include "qt/settings/SettingsBuilder.h"
 
 #include "sdk/common/Exception.h"
@@ -164,10 +165,15 @@ namespace
             return root;
         }
 
+        /// The 2D global tree as the 2D model builds it: its containers, then the colour builder.
         std::unique_ptr<Settings2DRoot> build2D(const Yarvo::Camera &camera) const
         {
             auto root = std::make_unique<Settings2DRoot>(nullptr, std::make_unique<Meta>("Global Settings"));
-            buildSettingsNodes(cameraDefaults2D(camera), camera, *root);
+            auto *processing = new Container{ root.get(), makeMeta("Processing", "Processing related settings", 1) };
+            root->addContainer("processing", processing);
+            auto *color = new Container{ processing, makeMeta("Color", "Color settings", 1) };
+            processing->addContainer("color", color);
+            buildColorNodes(cameraDefaults2D(camera), camera, *root, *color);
             return root;
         }
 
@@ -226,6 +232,47 @@ namespace
         EXPECT_EQ(written.front(), typeid(S::Diagnostics::Enabled));
         EXPECT_EQ(written[28], typeid(S::RegionOfInterest::Box::Extents));
         EXPECT_EQ(written.back(), typeid(S::Sampling::Pixel));
+    }
+
+    /// The nodes below the container, depth first, each as its kind and label, indented by depth.
+    QStringList subtree(const Container &container, const QString &indent = {})
+    {
+        QStringList nodes;
+        for(Node *node : container.sortedChildNodes())
+        {
+            nodes << indent + node->metaObject()->className() + ' ' + node->meta()->label();
+            if(auto *group = qobject_cast<Container *>(node))
+            {
+                nodes << subtree(*group, indent + "  ");
+            }
+        }
+        return nodes;
+    }
+
+    TEST_F(SettingsBuilderTest, namedBuildersFillTheirGroupAsTheWholeTreeDoes)
+    {
+        using Builder = void (*)(const S &, const Yarvo::Camera &, Settings3DRoot &, Container &);
+        const struct
+        {
+            QStringList path;
+            Builder build;
+            std::size_t pairs;
+        } cases[] = {
+            { { "processing", "color" }, &buildColorNodes, 5 },
+            { { "processing", "filters" }, &buildFiltersNodes, 20 },
+            { { "processing", "filters", "experimental" }, &buildFiltersExperimentalNodes, 7 },
+            { { "regionOfInterest" }, &buildRegionOfInterestNodes, 7 },
+        };
+        const auto whole = build3D(alpha());
+        for(const auto &c : cases)
+        {
+            Settings3DRoot root{ nullptr, std::make_unique<Meta>("Global Settings") };
+            Container group{ nullptr, std::make_unique<Meta>("Group") };
+            c.build(cameraDefaults(alpha()), alpha(), root, group);
+            EXPECT_EQ(subtree(group), subtree(*nodeAt<Container>(*whole, c.path))) << c.path.join('/').toStdString();
+            EXPECT_EQ(root.conversions().size(), c.pairs) << c.path.join('/').toStdString();
+            EXPECT_TRUE(root.childNodes().isEmpty());
+        }
     }
 
     TEST_F(SettingsBuilderTest, buildsFourLeavesPerAcquisitionAndTheColourTreeFor2D)

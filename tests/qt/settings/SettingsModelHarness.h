@@ -1,38 +1,33 @@
 #pragma once
 
-#include "tests/qt/settings/SimulatedCameras.h"
+#include "tests/qt/settings/StudioCameras.h"
 
-#include "qt/application/ApiWrapper.h"
-#include "qt/application/ExecutionContextManager.h"
 #include "qt/settings/SettingsModel.h"
 
 #include <memory>
+#include <vector>
 
 namespace YarvoTest
 {
-    /// Settings models over the simulated Alpha Medium camera, whose API wrapper runs on a real API
-    /// thread.
-    class SettingsModelTest : public SimulatedCamerasTest
+    /// Settings models of the simulated Alpha Medium camera, made as the camera makes its own:
+    /// with the camera as Qt parent and as camera.
+    class SettingsModelTest : public StudioCamerasTest
     {
     protected:
         ~SettingsModelTest() override
         {
             models.clear();
-            wrapper.reset();
         }
 
         template<typename T>
         YarvoQt::SettingsModel<T> &makeModel()
         {
-            auto model = std::make_unique<YarvoQt::SettingsModel<T>>(nullptr, alpha(), *wrapper);
+            auto model = std::make_unique<YarvoQt::SettingsModel<T>>(alphaCamera(), alphaCamera());
             auto &result = *model;
             models.push_back(std::move(model));
             return result;
         }
 
-        YarvoQt::ExecutionContextManager manager;
-        std::unique_ptr<YarvoQt::ApiWrapper<Yarvo::Camera>> wrapper =
-            std::make_unique<YarvoQt::ApiWrapper<Yarvo::Camera>>(manager, alpha());
         std::vector<std::unique_ptr<YarvoQt::SettingsModelBase>> models;
     };
 } // namespace YarvoTest

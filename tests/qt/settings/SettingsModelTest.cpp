@@ -104,6 +104,16 @@ namespace
         EXPECT_EQ(ambientLight(model).parent(), &model);
     }
 
+    TEST_F(SettingsModels, theGlobalTreeBelongsToTheModelsParent)
+    {
+        YarvoQt::Camera *camera = alphaCamera();
+        EXPECT_EQ(makeModel<S>().globalSettings()->parent(), camera);
+        EXPECT_EQ(camera->settings2D().globalSettings()->parent(), camera);
+        EXPECT_EQ(camera->settings3D().globalSettings()->parent(), camera);
+        const Model2D parentless{ nullptr, camera };
+        EXPECT_EQ(parentless.globalSettings()->parent(), &parentless) << "or nothing would delete it";
+    }
+
     TEST_F(SettingsModels, aNew2DModelIsManualWithItsOwnDefaults)
     {
         auto &model = makeModel<S2>();
@@ -125,6 +135,25 @@ namespace
                   YarvoQt::Settings::defaultValue<S2::Acquisition::Aperture>(alpha()).value());
         EXPECT_EQ(valueOf<S2::Processing::Color::Balance::Red>(settings),
                   YarvoQt::Settings::defaultValue<S2::Processing::Color::Balance::Red>(alpha()).value());
+
+        // The containers on the way to the colour settings.
+        const auto *root = qobject_cast<YarvoQt::Settings::Container *>(model.globalSettings());
+        const struct
+        {
+            QStringList path;
+            const char *label;
+            const char *description;
+        } containers[] = { { { "processing" }, "Processing", "Processing related settings" },
+                           { { "processing", "color" }, "Color", "Color settings" } };
+        for(const auto &container : containers)
+        {
+            const auto *meta = root->childNodeByPathOrThrow(container.path)->meta();
+            EXPECT_EQ(meta->label(), container.label);
+            EXPECT_EQ(meta->description(), container.description);
+            EXPECT_EQ(meta->priority(), 1);
+            EXPECT_EQ(meta->mutabilityWhileCapturing(), YarvoQt::Settings::Meta::MutableOnlyInSingleAcquisitionLiveMode);
+        }
+        EXPECT_EQ(root->childNodes().size(), 1);
     }
 
     TEST_F(SettingsModels, eventsSignalInTheirOrder)
@@ -146,6 +175,8 @@ namespace
             { "brightnessBoostMode", &SettingsModelBase::brightnessBoostModeChanged },
             { "selectedPresetIndex", &SettingsModelBase::selectedPresetIndexChanged },
         };
+        // The model forwards its count signal as a settings change through a connection of its own,
+        // made before these, so they see the forwarded signal first.
         QStringList recorded;
         for(const auto &[name, signal] : signalsOfModel)
         {
@@ -165,12 +196,13 @@ namespace
               { "capturePossible", "numEnabledAcquisitions", "brightnessBoostMode" } },
             { "appending (a clone)",
               [&] { model.cloneAcquisition(first); },
-              { "numAcquisitions", "anySetting", "capturePossible", "numEnabledAcquisitions", "brightnessBoostMode",
+              { "anySetting", "numAcquisitions", "capturePossible", "numEnabledAcquisitions", "brightnessBoostMode",
                 "canRemoveAcquisitions" } },
             { "moving the second to the top", [&] { model.moveAcquisitionToTop(acquisitionAt(model, 1)); }, { "anySetting" } },
             { "moving the first to the top", [&] { model.moveAcquisitionToTop(acquisitionAt(model, 0)); }, { "anySetting" } },
-            { "removing the disabled one", [&] { model.removeAcquisition(first); }, { "numAcquisitions", "anySetting", "canRemoveAcquisitions" } },
+            { "removing the disabled one", [&] { model.removeAcquisition(first); }, { "anySetting", "numAcquisitions", "canRemoveAcquisitions" } },
             { "removing the last one", [&] { model.removeAcquisition(acquisitionAt(model, 0)); }, {} },
+            { "the count signal alone", [&] { emit model.numAcquisitionsChanged(); }, { "anySetting", "numAcquisitions" } },
             { "enabling an enabled one", [&] { acquisitionAt(model, 0)->setEnabled(true); }, {} },
             { "a global leaf",
               [&] {
@@ -465,7 +497,7 @@ namespace
         // Hold the API thread so that the tree changes before the save task runs.
         std::promise<void> release;
         auto released = release.get_future().share();
-        wrapper->runInApiThread([released](Yarvo::Camera &) { released.wait(); });
+        alphaCamera()->runInApiThread([released](Yarvo::Camera &) { released.wait(); });
         model.saveSettingsToFile(QUrl::fromLocalFile(path));
         model.addAcquisition();
         brightness(acquisitionAt(model, 0)).setValue(0.9);

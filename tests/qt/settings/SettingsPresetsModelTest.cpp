@@ -1,4 +1,5 @@
 #include "tests/qt/settings/AmbientLightNode.h"
+#include "tests/qt/settings/StudioCameras.h"
 #include "tests/support/RecordingApplication.h"
 
 #include "qt/settings/PresetName.h"
@@ -177,10 +178,14 @@ namespace
         EXPECT_EQ(own->value(), 2);
     }
 
-    TEST(SettingsPresetsModel, buildsTheSdkPresetsOfACameraModel)
+    class SettingsPresetsOfACamera : public YarvoTest::StudioCamerasTest
+    {};
+
+    TEST_F(SettingsPresetsOfACamera, buildsTheSdkPresetsOfTheCamerasModel)
     {
         const auto shared = YarvoTest::makeAmbientLightNode();
-        const Model model{ nullptr, Yarvo::CameraInfo::Model::ValueType::yarvoAlphaMedium, shared.get() };
+        ASSERT_EQ(alphaCamera()->model(), Yarvo::CameraInfo::Model::ValueType::yarvoAlphaMedium);
+        const Model model{ nullptr, alphaCamera(), shared.get() };
         const auto categories = Yarvo::Presets::categories(Yarvo::CameraInfo::Model::yarvoAlphaMedium);
         std::vector<std::string> sdkOrder;
         for(const auto &sdkCategory : categories)

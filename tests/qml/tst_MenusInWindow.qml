@@ -1,0 +1,115 @@
+import QtQuick 2.11
+import QtTest 1.2
+import "qrc:/UI/theme"
+import "qrc:/UI/widgets/layout"
+
+// Menus and popup menus opened by controls at the window's edges stay inside the window, and a
+// menu is wide enough for the text of its widest entry.
+Item {
+    id: root
+    width: 500
+    height: 300
+
+    SidePanelMoreMenu {
+        id: moreMenu
+        anchors.right: parent.right
+        anchors.top: parent.top
+
+        MenuItem {
+            id: longEntry
+            text: "An entry whose text is longer than the menu is wide"
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: "Short"
+        }
+    }
+
+    PanelMenuButtonMenu {
+        id: buttonMenu
+        width: 80
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        title: "Menu"
+
+        MenuItem {
+            text: "First entry"
+        }
+        MenuItem {
+            text: "Second entry"
+        }
+    }
+
+    PanelMenuButtonPopup {
+        id: buttonPopup
+        width: 80
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        text: "Popup"
+
+        Rectangle {
+            width: 200
+            height: 150
+        }
+    }
+
+    ComboBox {
+        id: comboBox
+        width: 120
+        x: 200
+        anchors.bottom: parent.bottom
+        model: 30
+    }
+
+    TestCase {
+        name: "MenusInWindow"
+        when: windowShown
+
+        function cleanup() {
+            for (var popup of [findChild(moreMenu, "sidePanelMoreMenu"), findChild(buttonMenu, "panelMenuButtonMenu"),
+                               findChild(buttonPopup, "panelMenuButtonPopup"), comboBox.popup])
+                popup.close();
+        }
+
+        // The popup's drawn area in the window's coordinates.
+        function areaOf(popup) {
+            var background = popup.background;
+            var topLeft = background.mapToItem(root, 0, 0);
+            return Qt.rect(topLeft.x, topLeft.y, background.width, background.height);
+        }
+
+        function verifyInsideWindow(popup, what) {
+            tryVerify(function() { return popup.opened; }, 5000, what + " opens");
+            var area = areaOf(popup);
+            verify(area.x >= 0 && area.y >= 0, what + " starts at " + area.x + ", " + area.y);
+            verify(area.x + area.width <= root.width && area.y + area.height <= root.height,
+                   what + " ends at " + (area.x + area.width) + ", " + (area.y + area.height));
+        }
+
+        function test_moreMenuAtTheRightEdgeShowsItsLongestEntryInFull() {
+            mouseClick(findChild(moreMenu, "sidePanelMoreMenuButton"));
+            var menu = findChild(moreMenu, "sidePanelMoreMenu");
+            verifyInsideWindow(menu, "the more menu");
+            verify(menu.width > 225, "wider than its usual width for the long entry");
+            verify(menu.width >= longEntry.implicitWidth);
+            compare(longEntry.width, menu.availableWidth);
+        }
+
+        function test_buttonMenuAtTheBottomRightCorner() {
+            mouseClick(buttonMenu);
+            var menu = findChild(buttonMenu, "panelMenuButtonMenu");
+            verifyInsideWindow(menu, "the button's menu");
+            verify(menu.width >= buttonMenu.width, "at least as wide as its button");
+        }
+
+        function test_buttonPopupAtTheBottomLeftCorner() {
+            mouseClick(buttonPopup);
+            verifyInsideWindow(findChild(buttonPopup, "panelMenuButtonPopup"), "the button's popup");
+        }
+
+        function test_comboBoxListAtTheBottomEdge() {
+            mouseClick(comboBox);
+            verifyInsideWindow(comboBox.popup, "the list");
+        }
+    }
+}
