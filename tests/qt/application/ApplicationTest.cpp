@@ -5,6 +5,7 @@
 
 #include "sdk/datamodel/CameraState.h"
 #include "tests/support/NotRegularFiles.h"
+#include "tests/support/SanitizerSlowdown.h"
 
 #include <Yarvo/Settings.h>
 #include <Yarvo/Version.h>
@@ -365,14 +366,21 @@ namespace
         const QString told = "The frame is shown without its region of interest box: The points in the region of "
                              "interest settings can not form a parallelogram using a zero-valued normal. Ensure that "
                              "the points A, B, O are non-collinear and non-overlapping.";
+        // Waits for work: the machine running the suite may be loaded.
+        const int workMs = 20000 * YarvoTest::sanitizerSlowdown;
         ApplicationHarness harness{ {}, cameraFile };
         harness.startAndConnect();
         YarvoQt::Application &application = *harness.application;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return application.primaryCamera() != nullptr
+                       && application.primaryCamera()->cameraStatus() == Camera::Connected;
+            },
+            workMs));
         Camera *camera = application.primaryCamera();
-        ASSERT_NE(camera, nullptr);
 
         application.openFile(QUrl::fromLocalFile(boxFile), true);
-        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != nullptr; }));
+        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame() != nullptr; }, workMs));
         EXPECT_TRUE(application.frameView3D()->roiProvided());
         EXPECT_TRUE(application.frameView3D()->roiBoxLines().empty());
         runFor(50);
@@ -382,21 +390,21 @@ namespace
         camera->settings3D().setSettings(settingsWithFlatBox());
         const YarvoQt::FrameBase *opened = application.frameView3D()->currentFrame();
         camera->capture3D(Camera::OneShot, camera->settings3D().toApiSettings());
-        ASSERT_TRUE(runUntil([&] {
-            return application.frameView3D()->currentFrame() != opened && !camera->capturing();
-        }));
+        ASSERT_TRUE(runUntil(
+            [&] { return application.frameView3D()->currentFrame() != opened && !camera->capturing(); }, workMs));
         runFor(50);
         EXPECT_EQ(harness.errors, (QStringList{ told, told }));
 
         // A frame with nothing to tell in between, so live mode's first frame is told.
         application.openFile(QUrl::fromLocalFile(QDir{ directory.path() }.filePath("replay.ydf")), true);
-        ASSERT_TRUE(runUntil([&] { return application.frameView3D()->currentFrame()->fileName() == "replay.ydf"; }));
+        ASSERT_TRUE(
+            runUntil([&] { return application.frameView3D()->currentFrame()->fileName() == "replay.ydf"; }, workMs));
         harness.errors.clear();
         QSignalSpy frames{ application.frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged };
         camera->startLive();
-        EXPECT_TRUE(runUntil([&] { return frames.count() >= 5; }));
+        EXPECT_TRUE(runUntil([&] { return frames.count() >= 5; }, workMs));
         camera->stopLive();
-        ASSERT_TRUE(runUntil([&] { return !camera->capturing(); }));
+        ASSERT_TRUE(runUntil([&] { return !camera->capturing(); }, workMs));
         EXPECT_EQ(harness.errors, QStringList{ told }) << frames.count() << " frames";
     }
 } // namespace
