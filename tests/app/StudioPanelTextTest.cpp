@@ -25,25 +25,13 @@ namespace
     constexpr int uiTimeoutMs = 20000;
     constexpr int captureTimeoutMs = 30000;
 
+    using YarvoTest::collect;
     using YarvoTest::studioWindow;
 
     void saveScreenshot(const QImage &screenshot, const char *name)
     {
         ASSERT_FALSE(screenshot.isNull()) << name;
         ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/panel-%1.png").arg(QLatin1String(name))));
-    }
-
-    /// Every item under root (visual tree) that satisfies the predicate, in tree order.
-    void collect(QQuickItem *root, const std::function<bool(QQuickItem *)> &predicate, std::vector<QQuickItem *> &found)
-    {
-        for(QQuickItem *child : root->childItems())
-        {
-            if(predicate(child))
-            {
-                found.push_back(child);
-            }
-            collect(child, predicate, found);
-        }
     }
 
     /// The settings node's label that an item shows, or an empty text.

@@ -46,6 +46,7 @@ namespace
 
     using YarvoQt::Camera;
     using YarvoQt::SettingsModelBase;
+    using YarvoTest::collect;
     using YarvoTest::findInStudio;
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
@@ -103,19 +104,6 @@ namespace
             return found;
         }
         return findIn(studioWindow()->contentItem(), QString::fromLatin1(name));
-    }
-
-    /// Every item under root (visual tree) that satisfies the predicate, in tree order.
-    void collect(QQuickItem *root, const std::function<bool(QQuickItem *)> &predicate, std::vector<QQuickItem *> &found)
-    {
-        for(QQuickItem *child : root->childItems())
-        {
-            if(predicate(child))
-            {
-                found.push_back(child);
-            }
-            collect(child, predicate, found);
-        }
     }
 
     bool shown(QQuickItem *item)

@@ -9,6 +9,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace YarvoTest
 {
     /// The window of the in-process Studio: its only Qt Quick window.
@@ -39,6 +42,19 @@ namespace YarvoTest
             }
         }
         return nullptr;
+    }
+
+    /// Every item under root (visual tree) that satisfies the predicate, in tree order.
+    inline void collect(QQuickItem *root, const std::function<bool(QQuickItem *)> &predicate, std::vector<QQuickItem *> &found)
+    {
+        for(QQuickItem *child : root->childItems())
+        {
+            if(predicate(child))
+            {
+                found.push_back(child);
+            }
+            collect(child, predicate, found);
+        }
     }
 
     /// An object of the window's QML tree by its objectName, or else an item of its visual tree.
