@@ -19,15 +19,15 @@ namespace YarvoQt
     {
         using Box = Yarvo::Settings::RegionOfInterest::Box;
 
-        bool roiBoxOn(const Frame3D &frame)
+        bool roiBoxOn(const Yarvo::Settings &settings)
         {
-            if(!frame.hasSettings())
-            {
-                return false;
-            }
-            const Yarvo::Settings settings = frame.apiSettings();
             const auto &enabled = settings.get<Box::Enabled>();
             return enabled.hasValue() && enabled.value();
+        }
+
+        bool roiBoxOn(const Frame3D &frame)
+        {
+            return frame.hasSettings() && roiBoxOn(frame.apiSettings());
         }
 
         /// The region-of-interest box of the frame's settings while it is on and there are points
@@ -35,11 +35,15 @@ namespace YarvoQt
         /// does not record: with any of them unset there is no box known to draw.
         std::optional<Yarvo::RenderGL::RoiBox> drawableRoiBox(const Frame3D &frame)
         {
-            if(!frame.hasValidPoints() || !roiBoxOn(frame))
+            if(!frame.hasValidPoints() || !frame.hasSettings())
             {
                 return std::nullopt;
             }
             const Yarvo::Settings settings = frame.apiSettings();
+            if(!roiBoxOn(settings))
+            {
+                return std::nullopt;
+            }
             const auto &pointO = settings.get<Box::PointO>();
             const auto &pointA = settings.get<Box::PointA>();
             const auto &pointB = settings.get<Box::PointB>();

@@ -82,13 +82,7 @@ namespace
         {
             ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
             QQuickWindow *window = studioWindow();
-            // Without a window manager the maximized window keeps its first size.
-            if(window->width() < 1400 || window->height() < 1000)
-            {
-                window->setGeometry(0, 0, 1400, 1000);
-                ASSERT_TRUE(QTest::qWaitFor([window] { return window->width() >= 1400 && window->height() >= 1000; },
-                                            uiTimeoutMs));
-            }
+            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1400, 1000, uiTimeoutMs));
             window->requestActivate();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
         }

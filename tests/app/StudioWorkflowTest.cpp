@@ -435,13 +435,7 @@ namespace
             QQuickWindow *window = studioWindow();
             ASSERT_NE(window, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window, startTimeoutMs));
-            // Without a window manager the maximized window keeps its first size; the panel needs room.
-            if(window->width() < 1400 || window->height() < 1000)
-            {
-                window->setGeometry(0, 0, 1400, 1000);
-                ASSERT_TRUE(QTest::qWaitFor([window] { return window->width() >= 1400 && window->height() >= 1000; },
-                                            uiTimeoutMs));
-            }
+            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1400, 1000, uiTimeoutMs));
             window->requestActivate();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
             ASSERT_NE(yarvoObject(), nullptr);

@@ -69,6 +69,19 @@ namespace YarvoTest
         return qobject_cast<T *>(findInVisualTree(studioWindow()->contentItem(), name));
     }
 
+    /// Grows the window to at least width x height: without a window manager the maximized
+    /// window keeps its first size. False when it did not grow in time.
+    inline bool growStudioWindowTo(int width, int height, int timeoutMs)
+    {
+        QQuickWindow *window = studioWindow();
+        if(window->width() < width || window->height() < height)
+        {
+            window->setGeometry(0, 0, width, height);
+        }
+        return QTest::qWaitFor([window, width, height] { return window->width() >= width && window->height() >= height; },
+                               timeoutMs);
+    }
+
     /// The `yarvo` object the QML sees.
     inline YarvoQt::Application *yarvoObject()
     {
