@@ -20,7 +20,7 @@ namespace Yarvo
         // is read once: one that another thread removes meanwhile is skipped, not refused.
         if(Log::Logger *logger = Log::loggerPtr)
         {
-            logger->log(3, __FILE__, __LINE__, "Creating exception with message: " + m_message);
+            logger->log(3, "Exception", __LINE__, "Creating exception with message: " + m_message);
         }
         if(Events::EventSink *sink = Events::eventSinkPtr)
         {
@@ -42,9 +42,15 @@ namespace Yarvo
 
     namespace Detail
     {
+        std::string messageOf(const std::exception &exception)
+        {
+            const char *what = exception.what();
+            return what == nullptr ? std::string{} : std::string{ what };
+        }
+
         std::string formatNestedException(const std::exception &exception, unsigned depth)
         {
-            std::string text = exception.what();
+            std::string text = messageOf(exception);
             const auto *nested = dynamic_cast<const std::nested_exception *>(&exception);
             if(nested == nullptr)
             {
@@ -93,7 +99,7 @@ namespace Yarvo
         {
             if(name.empty())
             {
-                Log::logMessage(3, __FILE__, __LINE__, "Empty argument name");
+                Log::logMessage(3, "InternalExceptions", __LINE__, "Empty argument name");
                 return "N/A";
             }
             return std::string{ name };
@@ -161,13 +167,13 @@ namespace Yarvo
         Internal::Internal(const std::string &message)
             : Exception{ message }
         {
-            Log::logMessage(4, __FILE__, __LINE__, "BUG: " + message);
+            Log::logMessage(4, "InternalExceptions", __LINE__, "BUG: " + message);
         }
 
         NotImplemented::NotImplemented(const std::string &ticket)
             : Internal{ "Not implemented" }
         {
-            Log::logMessage(4, __FILE__, __LINE__, "NOT IMPLEMENTED: " + ticket);
+            Log::logMessage(4, "InternalExceptions", __LINE__, "NOT IMPLEMENTED: " + ticket);
         }
     } // namespace Exceptions
 } // namespace Yarvo

@@ -29,6 +29,10 @@ namespace Yarvo
 
     namespace Detail
     {
+        /// The exception's own text, without its nested chain; empty when what() gives null, as an
+        /// exception from outside may.
+        std::string messageOf(const std::exception &exception);
+
         std::string formatNestedException(const std::exception &exception, unsigned depth);
         void writeExceptionText(std::ostream &stream, const std::exception &exception);
         std::string exceptionToString(const std::exception &exception);

@@ -15,6 +15,7 @@ namespace YarvoTest
     {
         int level;
         std::string message;
+        std::string source;
     };
 
     /// Installs a logger and an event sink that record what they get, and puts back the previous
@@ -41,10 +42,10 @@ namespace YarvoTest
         CapturingHooks(const CapturingHooks &) = delete;
         CapturingHooks &operator=(const CapturingHooks &) = delete;
 
-        void log(int level, const char *, int, const std::string &message) override
+        void log(int level, const char *sourceFile, int, const std::string &message) override
         {
             std::lock_guard lock{ m_mutex };
-            lines.push_back({ level, message });
+            lines.push_back({ level, message, sourceFile == nullptr ? "" : sourceFile });
         }
 
         void handleEvent(const Yarvo::Events::Event &event) override

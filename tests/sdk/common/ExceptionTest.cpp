@@ -86,6 +86,41 @@ namespace
         }
     }
 
+    /// An outside exception without text: its what() gives null.
+    struct Mute : std::exception
+    {
+        const char *what() const noexcept override
+        {
+            return nullptr;
+        }
+    };
+
+    std::string muteInTheMiddle()
+    {
+        try
+        {
+            try
+            {
+                try
+                {
+                    throw IO{ "inner" };
+                }
+                catch(...)
+                {
+                    std::throw_with_nested(Mute{});
+                }
+            }
+            catch(...)
+            {
+                std::throw_with_nested(Runtime{ "outer" });
+            }
+        }
+        catch(const std::exception &e)
+        {
+            return Yarvo::toString(e);
+        }
+    }
+
     struct EmptyNested : std::runtime_error, std::nested_exception
     {
         EmptyNested()
@@ -132,6 +167,7 @@ namespace
                       [] { return Yarvo::toString(EmptyNested{}); },
                       "lonely\n    + nested_exception without nested exception" },
             TextCase{ "nestedUnknown", nestedInt, "outer\n    + Exception of unknown type (no message)" },
+            TextCase{ "nestedWithoutText", muteInTheMiddle, "outer\n    + \n        + inner" },
             TextCase{ "empty", [] { return std::string{ ArgumentEmpty{ "symmetricKey" }.what() }; },
                       "Invalid parameter value { symmetricKey: empty }" },
             TextCase{ "nullPtr", [] { return std::string{ ArgumentNullPtr{ "camera" }.what() }; },
@@ -198,6 +234,7 @@ namespace
             if(line.level == 4)
             {
                 level4.push_back(line.message);
+                EXPECT_EQ(line.source, "InternalExceptions") << line.message;
             }
         }
         EXPECT_EQ(level4, (std::vector<std::string>{ "BUG: Not implemented", "NOT IMPLEMENTED: YARVO-5024" }));
@@ -210,6 +247,7 @@ namespace
         ASSERT_EQ(hooks.lines.size(), 1u);
         EXPECT_EQ(hooks.lines[0].level, 3);
         EXPECT_EQ(hooks.lines[0].message, "Empty argument name");
+        EXPECT_EQ(hooks.lines[0].source, "InternalExceptions");
     }
 
     TEST(ExceptionLogging, InternalWithoutHooksOrAllowanceIsRefused)

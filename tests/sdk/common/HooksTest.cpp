@@ -103,6 +103,7 @@ TEST(Hooks, BuildingAnExceptionLogsOnceAndEmitsOneEvent)
     ASSERT_EQ(hooks.lines.size(), 1u);
     EXPECT_EQ(hooks.lines[0].level, 3);
     EXPECT_EQ(hooks.lines[0].message, "Creating exception with message: failed");
+    EXPECT_EQ(hooks.lines[0].source, "Exception");
     ASSERT_EQ(hooks.events.size(), 1u);
     EXPECT_EQ(hooks.events[0].name, "exception.created");
     ASSERT_TRUE(hooks.events[0].attributes);

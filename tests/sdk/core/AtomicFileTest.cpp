@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,6 +69,19 @@ namespace
                 { "cloud.xyz", [this](const std::string &path) { Yarvo::Detail::writeXyz(path, cloud); } },
                 { "cloud.pcd", [this](const std::string &path) { Yarvo::Detail::writePcd(path, cloud); } },
             };
+        }
+
+        /// The longest name the folder holds: lead, as many fillers as fit before extension, 'x' for
+        /// the bytes left over, and extension.
+        std::string longestName(const std::string &lead, const std::string &filler, const std::string &extension) const
+        {
+            const auto length = static_cast<std::size_t>(::pathconf(folder.c_str(), _PC_NAME_MAX));
+            std::string name = lead;
+            while(name.size() + filler.size() + extension.size() <= length)
+            {
+                name += filler;
+            }
+            return name + std::string(length - name.size() - extension.size(), 'x') + extension;
         }
 
         const YarvoTest::TemporaryFolder temporary;
@@ -146,6 +160,57 @@ namespace
         EXPECT_EQ(read(folder / "elsewhere" / "new.ydf"), "created");
         EXPECT_EQ(entries(folder), 4U);
         EXPECT_EQ(entries(folder / "elsewhere"), 2U);
+    }
+
+    TEST_F(AtomicFile, EveryFileTakesTheLongestNameTheFolderHolds)
+    {
+        ASSERT_EQ(::pathconf(folder.c_str(), _PC_NAME_MAX), NAME_MAX);
+        for(const auto &[name, save] : everySave())
+        {
+            const fs::path kind = name;
+            const fs::path path = folder / longestName("", kind.stem().string(), kind.extension().string());
+            for(const char *when : { "new", "replacing" })
+            {
+                EXPECT_NO_THROW(save(path.string())) << name << ", " << when;
+                EXPECT_TRUE(fs::is_regular_file(path) && fs::file_size(path) > 0) << name << ", " << when;
+            }
+            fs::remove(path);
+        }
+        EXPECT_EQ(entries(folder), 0U) << "temporary files left behind";
+    }
+
+    // Whatever its length, the temporary file's name stays within the folder's limit, keeps the
+    // start of the name it stands for, whole characters of it, and differs from one save to the next.
+    TEST_F(AtomicFile, TheTemporaryNameFitsTheFolderAndKeepsWholeCharacters)
+    {
+        const std::string threeBytes = "\xe7\x9b\xae"; // one character in UTF-8
+        for(const std::string lead : { "", "a", "ab" })
+        {
+            const std::string name = longestName(lead, threeBytes, "");
+            const fs::path path = folder / name;
+            std::vector<std::string> temporaryNames;
+            for(int save = 0; save < 2; ++save)
+            {
+                Yarvo::Detail::saveAtomically(path.string(), [&](const std::string &temporaryPath) {
+                    temporaryNames.push_back(fs::path{ temporaryPath }.filename().string());
+                    EXPECT_EQ(fs::path{ temporaryPath }.parent_path(), folder);
+                    std::ofstream{ temporaryPath } << "data";
+                });
+            }
+            ASSERT_EQ(temporaryNames.size(), 2U);
+            EXPECT_NE(temporaryNames[0], temporaryNames[1]);
+            for(const std::string &temporaryName : temporaryNames)
+            {
+                EXPECT_LE(temporaryName.size(), name.size()) << temporaryName;
+                const std::size_t kept = temporaryName.find(".~");
+                ASSERT_NE(kept, std::string::npos) << temporaryName;
+                EXPECT_GT(kept, name.size() / 2) << temporaryName;
+                EXPECT_EQ(name.compare(0, kept, temporaryName, 0, kept), 0) << temporaryName;
+                EXPECT_EQ((kept - lead.size()) % threeBytes.size(), 0U) << "a character cut: " << temporaryName;
+            }
+            EXPECT_EQ(read(path), "data");
+        }
+        EXPECT_EQ(entries(folder), 3U);
     }
 
     TEST_F(AtomicFile, AFailedImageWriteNamesItsCause)

@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -20,10 +22,44 @@ namespace Yarvo::Detail
 {
     namespace
     {
+        /// The longest name a file in folder may have. A file system that counts its limit in
+        /// characters may report it in bytes larger than NAME_MAX (FAT): NAME_MAX bytes fit there too.
+        std::size_t nameLimitIn(const std::filesystem::path &folder)
+        {
+            const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+            return limit > 0 ? std::min(static_cast<std::size_t>(limit), std::size_t{ NAME_MAX }) : NAME_MAX;
+        }
+
+        /// The bytes of name that fit in length, ending before a UTF-8 character that does not
+        /// fit whole, so that a shortened name stays readable.
+        std::size_t wholeCharactersIn(const std::string &name, std::size_t length)
+        {
+            if(length >= name.size())
+            {
+                return name.size();
+            }
+            const auto continues = [&name](std::size_t at) {
+                return (static_cast<unsigned char>(name[at]) & 0xC0U) == 0x80U;
+            };
+            // At most three bytes continue a character; more mean the name is not UTF-8.
+            for(int back = 0; back < 3 && length > 0 && continues(length); ++back)
+            {
+                --length;
+            }
+            return length;
+        }
+
+        /// A path of its own in path's folder: path's name and a mark unique to this save, the name
+        /// shortened when both together would pass the folder's limit on a name.
         std::string temporaryPathFor(const std::string &path)
         {
             static std::atomic<unsigned> counter{ 0 };
-            return fmt::format("{}.~{}-{}", path, ::getpid(), counter++);
+            const std::filesystem::path target = path;
+            const std::string name = target.filename().string();
+            const std::string mark = fmt::format(".~{}-{}", ::getpid(), counter++);
+            const std::size_t limit = nameLimitIn(target.parent_path());
+            const std::size_t kept = wholeCharactersIn(name, limit > mark.size() ? limit - mark.size() : 0);
+            return (target.parent_path() / (name.substr(0, kept) + mark)).string();
         }
 
         std::string errnoText(int error = errno)

@@ -293,7 +293,7 @@ namespace Yarvo::Detail::SettingsTree
                 }
                 catch(const std::exception &e)
                 {
-                    fail(node, e.what()); // a value check: the node's own message
+                    fail(node, Detail::messageOf(e)); // a value check: the node's own message
                 }
             }
             else if constexpr(isList<Member>)
@@ -392,7 +392,7 @@ namespace Yarvo::Detail::SettingsTree
         }
         catch(const std::exception &e)
         {
-            throw std::runtime_error{ fmt::format("Failed to load settings from \"{}\": {}", path, e.what()) };
+            throw std::runtime_error{ fmt::format("Failed to load settings from \"{}\": {}", path, Detail::messageOf(e)) };
         }
     }
 
