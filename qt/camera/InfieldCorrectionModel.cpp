@@ -51,6 +51,17 @@ namespace YarvoQt
         }
     } // namespace
 
+    template<typename Continuation>
+    void InfieldCorrectionModel::runInOwnerThreadIfSameRun(std::uint64_t run, Continuation continuation)
+    {
+        m_camera->runInOwnerThread([this, run, continuation = std::move(continuation)]() mutable {
+            if(run == m_run)
+            {
+                continuation();
+            }
+        });
+    }
+
     InfieldCorrectionModel::InfieldCorrectionModel(Camera *parent, Camera *camera)
         : QObject{ parent }
         , m_camera{ camera }
@@ -92,13 +103,15 @@ namespace YarvoQt
         callFromQml([this] {
             setState(Capturing, {});
             // The board capture works on a copy: the list here is only ever touched on this thread.
-            m_camera->capture<Yarvo::Frame>(Camera::OneShot, [this, inputs = m_inputs](Yarvo::Camera &camera) {
-                return captureBoard(camera, inputs);
-            });
+            m_camera->capture<Yarvo::Frame>(Camera::OneShot,
+                                            [this, run = m_run, inputs = m_inputs](Yarvo::Camera &camera) {
+                                                return captureBoard(camera, run, inputs);
+                                            });
         });
     }
 
-    Yarvo::Frame InfieldCorrectionModel::captureBoard(Yarvo::Camera &camera, Inputs inputs)
+    // The frame goes to the 3D view all the same: it is the camera's capture, not the wizard's.
+    Yarvo::Frame InfieldCorrectionModel::captureBoard(Yarvo::Camera &camera, std::uint64_t run, Inputs inputs)
     {
         try
         {
@@ -109,15 +122,16 @@ namespace YarvoQt
                 inputs.push_back(input);
                 InfieldCorrectionFigures figures = computeInfieldCorrectionFigures(inputs);
                 // Posted before the capture pipeline posts the frame, so the figures come first.
-                m_camera->runInOwnerThread([this, inputs = std::move(inputs), figures = std::move(figures)]() mutable {
-                    setInputs(std::move(inputs));
-                    setResult(std::move(figures));
-                    setState(CaptureSuccess, {});
-                });
+                runInOwnerThreadIfSameRun(
+                    run, [this, inputs = std::move(inputs), figures = std::move(figures)]() mutable {
+                        setInputs(std::move(inputs));
+                        setResult(std::move(figures));
+                        setState(CaptureSuccess, {});
+                    });
             }
             else
             {
-                m_camera->runInOwnerThread([this, message = QString::fromStdString(input.statusDescription())] {
+                runInOwnerThreadIfSameRun(run, [this, message = QString::fromStdString(input.statusDescription())] {
                     setState(CaptureFail, message);
                 });
             }
@@ -125,7 +139,7 @@ namespace YarvoQt
         }
         catch(...)
         {
-            m_camera->runInOwnerThread([this] { setState(CaptureFail, captureFailedText); });
+            runInOwnerThreadIfSameRun(run, [this] { setState(CaptureFail, captureFailedText); });
             throw;
         }
     }
@@ -141,21 +155,13 @@ namespace YarvoQt
                 setState(SaveFail, saveFailedText);
                 return;
             }
-            m_camera->runInApiThread([this, correction = m_result->correction()](Yarvo::Camera &camera) {
-                try
-                {
+            changeCameraCorrection(
+                [correction = m_result->correction()](Yarvo::Camera &camera) {
                     Calibration::writeCameraCorrection(camera, correction);
-                    m_camera->runInOwnerThread([this, timeStamp = correctionTimeStampText(camera)] {
-                        setLastCorrectionTimeStamp(timeStamp);
-                        setState(SaveSuccess, {});
-                    });
-                }
-                catch(...)
-                {
-                    m_camera->runInOwnerThread([this] { setState(SaveFail, saveFailedText); });
-                    throw;
-                }
-            });
+                },
+                SaveSuccess,
+                SaveFail,
+                saveFailedText);
         });
     }
 
@@ -164,22 +170,32 @@ namespace YarvoQt
         callFromQml([this] {
             setState(Resetting, {});
             clearCapturesAndResult();
-            m_camera->runInApiThread([this](Yarvo::Camera &camera) {
+            changeCameraCorrection(&Calibration::resetCameraCorrection, ResetSuccess, ResetFail, resetFailedText);
+        });
+    }
+
+    void InfieldCorrectionModel::changeCameraCorrection(std::function<void(Yarvo::Camera &)> change,
+                                                        State done,
+                                                        State failed,
+                                                        const char *failedText)
+    {
+        m_camera->runInApiThread(
+            [this, run = m_run, change = std::move(change), done, failed, failedText](Yarvo::Camera &camera) {
                 try
                 {
-                    Calibration::resetCameraCorrection(camera);
+                    change(camera);
+                    // The time stamp tells what the camera holds, also once the wizard was reset.
                     m_camera->runInOwnerThread([this, timeStamp = correctionTimeStampText(camera)] {
                         setLastCorrectionTimeStamp(timeStamp);
-                        setState(ResetSuccess, {});
                     });
+                    runInOwnerThreadIfSameRun(run, [this, done] { setState(done, {}); });
                 }
                 catch(...)
                 {
-                    m_camera->runInOwnerThread([this] { setState(ResetFail, resetFailedText); });
+                    runInOwnerThreadIfSameRun(run, [this, failed, failedText] { setState(failed, failedText); });
                     throw;
                 }
             });
-        });
     }
 
     void InfieldCorrectionModel::resetWizard()
@@ -220,6 +236,7 @@ namespace YarvoQt
 
     void InfieldCorrectionModel::clearCapturesAndResult()
     {
+        ++m_run;
         setInputs({});
         if(m_result)
         {

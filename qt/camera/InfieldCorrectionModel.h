@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,14 +85,23 @@ namespace YarvoQt
 
     private:
         void setState(State state, const QString &errorMessage);
+        /// Also begins a new run of the wizard: nothing started before reports back to it.
         void clearCapturesAndResult();
+        /// Queues `continuation()` to the GUI thread, where it runs only if the wizard is still in
+        /// the run `run`: what an operation brings back must not undo a later reset.
+        template<typename Continuation>
+        void runInOwnerThreadIfSameRun(std::uint64_t run, Continuation continuation);
         void setInputs(Inputs inputs);
         void setResult(InfieldCorrectionFigures figures);
         void setLastCorrectionTimeStamp(const QString &timeStamp);
-        /// API thread: the camera's correction time stamp, read and posted to the model.
-        void postLastCorrectionTimeStamp(const Yarvo::Camera &camera);
+        /// Runs `change` on the camera's correction in an API task, then shows the correction's
+        /// time stamp and `done`, or `failed` with `failedText`.
+        void changeCameraCorrection(std::function<void(Yarvo::Camera &)> change,
+                                    State done,
+                                    State failed,
+                                    const char *failedText);
         /// API thread: the board capture of one captureAndCalculateCorrection.
-        Yarvo::Frame captureBoard(Yarvo::Camera &camera, Inputs inputs);
+        Yarvo::Frame captureBoard(Yarvo::Camera &camera, std::uint64_t run, Inputs inputs);
 
         Camera *m_camera;
         Inputs m_inputs;
@@ -98,5 +109,8 @@ namespace YarvoQt
         QString m_errorMessage;
         QString m_lastCorrectionTimeStamp;
         std::optional<InfieldCorrectionModelResult> m_result;
+        /// GUI thread. The number of the wizard's current run, from one drop of the captures to
+        /// the next.
+        std::uint64_t m_run = 0;
     };
 } // namespace YarvoQt

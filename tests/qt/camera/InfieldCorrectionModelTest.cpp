@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,150 @@ namespace
         EXPECT_EQ(model->captureCount(), 0);
         EXPECT_EQ(model->correctionResult(), nullptr);
         EXPECT_EQ(model->lastCorrectionTimeStamp(), QString{});
+    }
+
+    TEST_F(InfieldCorrectionModelTest, ABoardCaptureInFlightBringsNothingBackAfterTheWizardWasReset)
+    {
+        connectCamera();
+        captureBoard();
+        YarvoSim::setDelays("A1", std::chrono::milliseconds{ 0 }, std::chrono::milliseconds{ 300 });
+        QSignalSpy frames{ harness.application->frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged };
+
+        model->captureAndCalculateCorrection();
+        model->resetWizard();
+        // The camera's own capture goes on; the wizard is free again and holds nothing.
+        EXPECT_TRUE(camera->capturing());
+        EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
+        EXPECT_FALSE(model->isBusy());
+        QSignalSpy stateChanges{ model, &InfieldCorrectionModel::stateChanged };
+        QSignalSpy countChanges{ model, &InfieldCorrectionModel::captureCountChanged };
+        QSignalSpy resultChanges{ model, &InfieldCorrectionModel::correctionResultChanged };
+        ASSERT_TRUE(runUntil([this] { return !camera->capturing(); }));
+
+        EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
+        EXPECT_EQ(model->captureCount(), 0);
+        EXPECT_EQ(model->correctionResult(), nullptr);
+        EXPECT_EQ(stateChanges.count(), 0);
+        EXPECT_EQ(countChanges.count(), 0);
+        EXPECT_EQ(resultChanges.count(), 0);
+        // The board frame is the camera's capture and still reaches the 3D view.
+        EXPECT_EQ(frames.count(), 1);
+
+        // The next capture starts from nothing.
+        YarvoSim::setDelays("A1", std::chrono::milliseconds{ 0 }, std::chrono::milliseconds{ 0 });
+        captureBoard();
+        EXPECT_EQ(model->captureCount(), 1);
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    /// What a wizard operation leaves behind when the wizard is reset while it is in flight.
+    TEST_F(InfieldCorrectionModelTest, NoOperationStartedBeforeAResetReportsToTheWizardAfterIt)
+    {
+        enum class Stamp
+        {
+            unchanged,
+            written,
+            removed
+        };
+        struct Case
+        {
+            const char *name;
+            std::function<void()> prepare;
+            std::function<void(InfieldCorrectionModel &)> start;
+            Stamp stamp;
+            int errors;
+        };
+        const auto capture = [](InfieldCorrectionModel &m) { m.captureAndCalculateCorrection(); };
+        const auto save = [](InfieldCorrectionModel &m) { m.saveCorrectionToCamera(); };
+        const auto resetCorrection = [](InfieldCorrectionModel &m) { m.resetCameraCorrection(); };
+        const auto noScript = [] {};
+        const Case cases[] = {
+            { "usable capture", noScript, capture, Stamp::unchanged, 0 },
+            { "unusable capture",
+              [] { YarvoSim::setCalibrationBoardSettings("A1", boardOutOfDepthRange()); },
+              capture,
+              Stamp::unchanged,
+              0 },
+            { "failed capture",
+              [] { YarvoSim::setFailures("A1", YarvoSim::failCapture3D); },
+              capture,
+              Stamp::unchanged,
+              1 },
+            { "save", noScript, save, Stamp::written, 0 },
+            { "failed save",
+              [] { YarvoSim::setCalibrationFailures("A1", YarvoSim::failWriteCorrection); },
+              save,
+              Stamp::unchanged,
+              1 },
+            { "correction reset", noScript, resetCorrection, Stamp::removed, 0 },
+            { "failed correction reset",
+              [] { YarvoSim::setCalibrationFailures("A1", YarvoSim::failResetCorrection); },
+              resetCorrection,
+              Stamp::unchanged,
+              1 },
+        };
+        connectCamera();
+        for(const Case &c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            // A correction on the camera and a capture in the wizard, so that every stamp can change.
+            YarvoSim::setCameraCorrection("A1", std::chrono::system_clock::now() - std::chrono::hours{ 30 });
+            camera->disconnect();
+            ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Available; }));
+            camera->connect();
+            ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Connected; }));
+            const QString stampBefore = model->lastCorrectionTimeStamp();
+            ASSERT_FALSE(stampBefore.isEmpty());
+            captureBoard();
+            harness.errors.clear();
+
+            c.prepare();
+            c.start(*model);
+            model->resetWizard();
+            // Everything the operation posts comes before the continuation of a task queued after it.
+            bool drained = false;
+            camera->runInApiThread([this, &drained](Yarvo::Camera &) {
+                camera->runInOwnerThread([&drained] { drained = true; });
+            });
+            ASSERT_TRUE(runUntil([this, &drained] { return drained && !camera->capturing(); }));
+
+            EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
+            EXPECT_EQ(model->errorMessage(), QString{});
+            EXPECT_EQ(model->captureCount(), 0);
+            EXPECT_EQ(model->correctionResult(), nullptr);
+            // The time stamp tells what the camera holds, whatever became of the wizard.
+            switch(c.stamp)
+            {
+                case Stamp::unchanged:
+                    EXPECT_EQ(model->lastCorrectionTimeStamp(), stampBefore);
+                    break;
+                case Stamp::written:
+                    EXPECT_NE(model->lastCorrectionTimeStamp(), stampBefore);
+                    EXPECT_FALSE(model->lastCorrectionTimeStamp().isEmpty());
+                    break;
+                case Stamp::removed:
+                    EXPECT_EQ(model->lastCorrectionTimeStamp(), QString{});
+                    break;
+            }
+            // A failure still reaches the user.
+            EXPECT_EQ(harness.errors.size(), c.errors) << harness.errors.join('\n').toStdString();
+
+            YarvoSim::setCalibrationBoardSettings("A1", std::nullopt);
+            YarvoSim::setFailures("A1", 0);
+            YarvoSim::setCalibrationFailures("A1", 0);
+        }
+    }
+
+    TEST_F(InfieldCorrectionModelTest, ABoardCaptureInFlightDoesNotBringBackTheCapturesACorrectionResetDropped)
+    {
+        connectCamera();
+        captureBoard();
+        model->captureAndCalculateCorrection();
+        model->resetCameraCorrection();
+        ASSERT_TRUE(waitUntilDone());
+        EXPECT_EQ(model->state(), InfieldCorrectionModel::ResetSuccess);
+        EXPECT_EQ(model->captureCount(), 0);
+        EXPECT_EQ(model->correctionResult(), nullptr);
     }
 
     /// Board inputs as detection would give them, with the measured scale error as trueness.

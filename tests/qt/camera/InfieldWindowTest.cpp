@@ -1,16 +1,21 @@
 // The infield-correction tool in the started program with the default simulated world: open it
-// from the Tools menu, capture the board twice, save the correction, and grab the window to a PNG
-// in the build folder at each step.
+// from the Tools menu, capture the board twice, save the correction, leave it during a slow capture,
+// and grab the window to a PNG in the build folder at each step.
 #include "qt/camera/Camera.h"
 #include "qt/camera/InfieldCorrectionModel.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
+#include <YarvoSim/World.h>
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
 
 namespace
 {
@@ -86,6 +91,47 @@ namespace
         ASSERT_TRUE(QTest::qWaitFor([] { return isShown("mainSidePanel"); }, timeoutMs));
         EXPECT_EQ(model->captureCount(), 0);
         EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
+        const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    }
+
+    TEST(InfieldWindow, LeftDuringASlowCaptureTheToolOpensAfreshNextTime)
+    {
+        ASSERT_TRUE(YarvoTest::waitForConnectedStudio(timeoutMs));
+        YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
+        YarvoTest::studioWindow()->resize(1280, 1000);
+        YarvoQt::Camera *camera = yarvo->primaryCamera();
+        auto *model = qobject_cast<InfieldCorrectionModel *>(camera->infieldCalibrationModel());
+        ASSERT_NE(model, nullptr);
+        const std::string serialNumber = camera->serialNumber().toStdString();
+        YarvoSim::setDelays(serialNumber, std::chrono::milliseconds{ 0 }, std::chrono::seconds{ 3 });
+        QSignalSpy frames{ yarvo->frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged };
+
+        click("menuInfieldCorrection");
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("infieldCaptureWizard"); }, timeoutMs));
+        click("captureAndMeasureButton");
+        ASSERT_TRUE(isShown("capturingLine"));
+        click("titleExitButton");
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("mainSidePanel"); }, timeoutMs));
+        EXPECT_TRUE(camera->capturing());
+
+        // The tool opens again once the camera's capture is over; its board frame is in the 3D view.
+        ASSERT_TRUE(QTest::qWaitFor([camera] { return !camera->capturing(); }, timeoutMs));
+        YarvoSim::setDelays(serialNumber, std::chrono::milliseconds{ 0 }, std::chrono::milliseconds{ 0 });
+        EXPECT_EQ(frames.count(), 1);
+        click("menuInfieldCorrection");
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("infieldCaptureWizard"); }, timeoutMs));
+        EXPECT_EQ(model->state(), InfieldCorrectionModel::Idle);
+        EXPECT_TRUE(findInStudio("captureCountLine")->property("text").toString().startsWith("No captures done."));
+        EXPECT_TRUE(isShown("placementHint"));
+        EXPECT_FALSE(isShown("cameraMetrics"));
+        EXPECT_FALSE(isShown("expectedMetrics"));
+        EXPECT_FALSE(isShown("saveCorrectionButton"));
+        EXPECT_TRUE(findInStudio("captureAndMeasureButton")->isEnabled());
+        saveScreenshot("reopened-after-slow-capture");
+
+        click("titleExitButton");
+        ASSERT_TRUE(QTest::qWaitFor([] { return isShown("mainSidePanel"); }, timeoutMs));
         const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
