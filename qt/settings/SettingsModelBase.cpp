@@ -1,7 +1,7 @@
 #include "qt/settings/SettingsModelBase.h"
 
 #include "qt/settings/Acquisition.h"
-#include "qt/settings/DecimalRange.h"
+#include "qt/settings/NumberLeaf.h"
 #include "qt/frames/QmlBoundary.h"
 #include "qt/settings/SettingsBuilder.h"
 

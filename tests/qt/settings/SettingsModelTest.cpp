@@ -4,6 +4,7 @@
 #include "qt/settings/CameraQueries.h"
 #include "qt/settings/CaptureAssistantConfigModel.h"
 #include "qt/settings/DecimalRange.h"
+#include "qt/settings/DecimalValue.h"
 #include "qt/settings/EnumerationValue.h"
 #include "qt/settings/IntRange.h"
 #include "qt/settings/SettingsBuilder.h"
@@ -13,12 +14,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <future>
 #include <string>
 #include <thread>
@@ -39,7 +43,7 @@ namespace
     class SettingsModels : public YarvoTest::SettingsModelTest
     {};
 
-    YarvoQt::Settings::DecimalRange &brightness(Acquisition *acquisition)
+    YarvoQt::Settings::NumberLeaf<double> &brightness(Acquisition *acquisition)
     {
         return *YarvoQt::Settings::brightnessNode(*acquisition);
     }
@@ -307,11 +311,12 @@ namespace
             EXPECT_EQ(std::string{ e.what() }, "setToApiSettings: missing acquisitions");
         }
 
-        // The camera's brightness has no limits any more: a new acquisition cannot be watched.
-        YarvoSim::setUnboundedRange<S::Acquisition::Brightness>(alphaSerial);
+        // The camera's information cannot be read any more: its limits and defaults are unknown.
+        YarvoSim::setFailures(alphaSerial, YarvoSim::failInfo);
         EXPECT_THROW(model.setSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0),
                                                       acquisition3D(5.66, 0.7, 10000us, 1.5) })),
-                     Yarvo::Exceptions::Logic);
+                     Yarvo::Exceptions::Runtime);
+        YarvoSim::setFailures(alphaSerial, 0);
         EXPECT_EQ(model.numAcquisitions(), 1);
         EXPECT_EQ(acquisitionAt(model, 0), before);
         EXPECT_EQ(model.toApiSettings(), shown);
@@ -511,5 +516,63 @@ namespace
         }
         ASSERT_TRUE(QFileInfo::exists(written));
         EXPECT_EQ(S{ written.toStdString() }, atCall);
+    }
+
+    /// The camera sets no limit on the brightness, the gain and the cluster filter's minimum area:
+    /// their fields take any number, also one that the SDK's own check of the node refuses.
+    class UnlimitedCameraSettingsModels : public SettingsModels
+    {
+    protected:
+        using MinArea = S::Processing::Filters::Cluster::Removal::MinArea;
+
+        UnlimitedCameraSettingsModels()
+        {
+            YarvoSim::setUnboundedRange<S::Acquisition::Brightness>(alphaSerial);
+            YarvoSim::setUnboundedRange<S2::Acquisition::Brightness>(alphaSerial);
+            YarvoSim::setUnboundedRange<S::Acquisition::Gain>(alphaSerial);
+            YarvoSim::setUnboundedRange<MinArea>(alphaSerial);
+        }
+
+        static YarvoQt::Settings::DecimalValue &plainValue(YarvoQt::Settings::Container &container, const QStringList &path)
+        {
+            auto *leaf = qobject_cast<YarvoQt::Settings::DecimalValue *>(container.childNodeByPathOrThrow(path));
+            if(leaf == nullptr)
+            {
+                throw std::logic_error{ "not a plain decimal: " + path.join('/').toStdString() };
+            }
+            return *leaf;
+        }
+    };
+
+    TEST_F(UnlimitedCameraSettingsModels, aBrightnessWithoutLimitsIsABoostAboveOne)
+    {
+        auto &model = makeModel<S>();
+        auto &model2D = makeModel<S2>();
+        auto *first = acquisitionAt(model, 0);
+        auto &unlimited = plainValue(*first, { "brightness" });
+        // The Alpha's default brightness of 1.8 is a boost; the 2D model's own default 0 is not.
+        EXPECT_TRUE(model.brightnessBoostMode());
+        EXPECT_NO_THROW(plainValue(*acquisitionAt(model2D, 0), { "brightness" }));
+        EXPECT_FALSE(model2D.brightnessBoostMode());
+
+        const std::vector<std::pair<double, bool>> table{ { 1.0, false }, { 1.01, true }, { 0.5, false }, { 3.0, true } };
+        for(const auto &[value, boosted] : table)
+        {
+            unlimited.setValue(value);
+            EXPECT_EQ(model.brightnessBoostMode(), boosted) << value;
+        }
+        first->setEnabled(false);
+        EXPECT_FALSE(model.brightnessBoostMode());
+
+        // Loaded, cloned and added acquisitions are watched the same way.
+        model.setSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0), acquisition3D(5.66, 0.7, 10000us, 1.5) }));
+        EXPECT_FALSE(model.brightnessBoostMode());
+        model.cloneAcquisition(acquisitionAt(model, 1));
+        model.addAcquisition();
+        ASSERT_EQ(model.numAcquisitions(), 4);
+        plainValue(*acquisitionAt(model, 3), { "brightness" }).setValue(1.2);
+        EXPECT_TRUE(model.brightnessBoostMode());
+        EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 } // namespace
