@@ -542,6 +542,14 @@ namespace
             }
             return *leaf;
         }
+
+        /// After every task that the camera's API thread was given so far.
+        bool waitForApiThread()
+        {
+            std::atomic<bool> done{ false };
+            alphaCamera()->runInApiThread([&done](Yarvo::Camera &) { done = true; });
+            return YarvoTest::runUntil([&done] { return done.load(); });
+        }
     };
 
     TEST_F(UnlimitedCameraSettingsModels, aBrightnessWithoutLimitsIsABoostAboveOne)
@@ -564,7 +572,13 @@ namespace
         first->setEnabled(false);
         EXPECT_FALSE(model.brightnessBoostMode());
 
-        // Loaded, cloned and added acquisitions are watched the same way.
+        // Acquisitions of a preset, of the capture assistant, of imported settings, cloned and added
+        // ones are watched the same way.
+        model.setAssistedCaptureMethod(SettingsModelBase::Preset);
+        model.setSettingsPreset(0);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourcePreset);
+        model.setSettingsFromCaptureAssistant(settingsWith({ acquisition3D(4.0, 1.6, 20000us, 1.0) }));
+        EXPECT_TRUE(model.brightnessBoostMode());
         model.setSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0), acquisition3D(5.66, 0.7, 10000us, 1.5) }));
         EXPECT_FALSE(model.brightnessBoostMode());
         model.cloneAcquisition(acquisitionAt(model, 1));
@@ -573,6 +587,70 @@ namespace
         plainValue(*acquisitionAt(model, 3), { "brightness" }).setValue(1.2);
         EXPECT_TRUE(model.brightnessBoostMode());
         EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+
+    TEST_F(UnlimitedCameraSettingsModels, valuesTheSdkRefusesAreShownAndTheActionChangesNothing)
+    {
+        auto &model = makeModel<S>();
+        auto &model2D = makeModel<S2>();
+        auto &minArea = plainValue(*qobject_cast<YarvoQt::Settings::Container *>(model.globalSettings()),
+                                   { "processing", "filters", "cluster", "removal", "minArea" });
+        auto *first = acquisitionAt(model, 0);
+        auto &gain = plainValue(*first, { "gain" });
+        auto &brightness2D = plainValue(*acquisitionAt(model2D, 0), { "brightness" });
+        QTemporaryDir folder;
+        const QUrl file = QUrl::fromLocalFile(folder.filePath("refused.yml"));
+        const QString minAreaError = "MinArea{ 5000.000000 } is not in range [0.000000, 1500.000000]";
+        const QString gainError = "Gain{ 20.000000 } is not in range [1.000000, 16.000000]";
+        const QString brightnessError = "Brightness{ 3.000000 } is not in range [0.000000, 2.500000]";
+
+        struct Case
+        {
+            const char *what;
+            YarvoQt::Settings::DecimalValue &leaf;
+            double refused;
+            SettingsModelBase &model;
+            std::function<void()> action;
+            const QString &error;
+        };
+        const std::vector<Case> cases{
+            { "Save with a global setting", minArea, 5000.0, model, [&] { model.saveSettingsToFile(file); }, minAreaError },
+            { "Save with an acquisition's setting", gain, 20.0, model, [&] { model.saveSettingsToFile(file); }, gainError },
+            { "Add Acquisition", gain, 20.0, model, [&] { model.addAcquisition(); }, gainError },
+            { "Clone", gain, 20.0, model, [&] { model.cloneAcquisition(first); }, gainError },
+            { "2D Save", brightness2D, 3.0, model2D, [&] { model2D.saveSettingsToFile(file); }, brightnessError },
+            { "2D Clone",
+              brightness2D,
+              3.0,
+              model2D,
+              [&] { model2D.cloneAcquisition(acquisitionAt(model2D, 0)); },
+              brightnessError },
+        };
+        for(const auto &testCase : cases)
+        {
+            testCase.leaf.setValue(testCase.refused);
+            errors.clear();
+            QSignalSpy changes{ &testCase.model, &SettingsModelBase::anySettingChanged };
+
+            testCase.action();
+            EXPECT_EQ(errors.join('\n').toStdString(), testCase.error.toStdString()) << testCase.what;
+            EXPECT_EQ(testCase.model.numAcquisitions(), 1) << testCase.what;
+            EXPECT_EQ(changes.count(), 0) << testCase.what;
+            EXPECT_EQ(RecordingApplication::takeFatalErrors().join('\n').toStdString(), "") << testCase.what;
+            testCase.leaf.resetToDefault();
+        }
+        ASSERT_TRUE(waitForApiThread());
+        EXPECT_TRUE(QDir{ folder.path() }.isEmpty()) << "a refused save writes nothing";
+
+        // Values the SDK takes pass as before.
+        errors.clear();
+        gain.setValue(8.0);
+        model.cloneAcquisition(first);
+        EXPECT_EQ(model.numAcquisitions(), 2);
+        model.saveSettingsToFile(file);
+        ASSERT_TRUE(waitForApiThread());
+        EXPECT_EQ(S{ file.toLocalFile().toStdString() }, model.toApiSettings());
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 } // namespace
