@@ -162,6 +162,9 @@ namespace YarvoQt
         SettingsModel<Yarvo::Settings> &settings3D() const;
         SettingsModel<Yarvo::Settings2D> &settings2D() const;
 
+        /// Shows an error of the GUI thread to the user the way task errors are shown.
+        void reportError(const std::exception &error);
+
         /// The SDK camera for the quick read-only queries that the settings models make on the
         /// GUI thread (limits, defaults, valid values); all other SDK work goes through a task.
         const Yarvo::Camera &sdkCamera() const
@@ -208,8 +211,6 @@ namespace YarvoQt
         // The constructor sets the identity texts once; nothing changes them afterwards.
         void setModelName(const QString &modelName);
         void setSerialNumber(const QString &serialNumber);
-        /// Reports an error of the GUI thread the way task errors are reported.
-        void reportError(const std::exception &error);
         void getNewestApiState();
         /// After a failed capture: idle, and no stop request left over for the next live run.
         void endCaptureAfterFailure();

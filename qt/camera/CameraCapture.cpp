@@ -14,8 +14,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
 namespace YarvoQt
 {
     namespace
@@ -48,25 +46,18 @@ namespace YarvoQt
 
     void Camera::capture(CaptureOption option)
     {
-        // The settings of this moment: each capture of a live run takes them anew. A conversion
-        // that fails is an error for the user to see, not the end of the program.
-        const auto conversionFailed = [this](const std::exception &e) {
-            endCaptureAfterFailure();
-            reportError(e);
-        };
+        // The settings of this moment: each capture of a live run takes them anew. Settings that
+        // the SDK refuses were shown to the user, and the capture ends.
         if(currentViewIs2D())
         {
-            std::optional<Yarvo::Settings2D> settings;
-            try
+            if(const auto settings = m_settings2DModel->toApiSettingsOrReportError())
             {
-                settings = m_settings2DModel->toApiSettings();
+                capture2D(option, *settings);
             }
-            catch(const std::exception &e)
+            else
             {
-                conversionFailed(e);
-                return;
+                endCaptureAfterFailure();
             }
-            capture2D(option, *settings);
         }
         else
         {
@@ -78,17 +69,14 @@ namespace YarvoQt
                                                             model->metaObject()->className(),
                                                             fmt::ptr(model)) };
             }
-            std::optional<Yarvo::Settings> settings;
-            try
+            if(const auto settings = m_settings3DModel->toApiSettingsOrReportError())
             {
-                settings = m_settings3DModel->toApiSettings();
+                capture3D(option, *settings);
             }
-            catch(const std::exception &e)
+            else
             {
-                conversionFailed(e);
-                return;
+                endCaptureAfterFailure();
             }
-            capture3D(option, *settings);
         }
     }
 

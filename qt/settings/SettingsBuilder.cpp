@@ -296,9 +296,10 @@ namespace YarvoQt::Settings
         buildTree<P::Nodes::S::RegionOfInterest>(initial, camera, root, regionOfInterest);
     }
 
-    DecimalRange *brightnessNode(const Container &acquisition)
+    NumberLeaf<double> *brightnessNode(const Container &acquisition)
     {
-        auto *brightness = qobject_cast<DecimalRange *>(acquisition.childNodeOrThrow(QStringLiteral("brightness")));
+        // A range, or a plain decimal where the camera sets no limit; either is the brightness.
+        auto *brightness = dynamic_cast<NumberLeaf<double> *>(acquisition.childNodeOrThrow(QStringLiteral("brightness")));
         if(!brightness)
         {
             throw Yarvo::Exceptions::Logic{ "Internal error: Did not find brightness in acquisition." };

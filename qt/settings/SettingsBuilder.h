@@ -14,7 +14,8 @@ namespace Yarvo
 
 namespace YarvoQt::Settings
 {
-    class DecimalRange;
+    template<typename T>
+    class NumberLeaf;
 
     using Settings3DRoot = SettingsRootContainer<Yarvo::Settings, Container>;
     using Settings2DRoot = SettingsRootContainer<Yarvo::Settings2D, Container>;
@@ -51,7 +52,7 @@ namespace YarvoQt::Settings
                                     Settings3DRoot &root,
                                     Container &regionOfInterest);
 
-    /// The acquisition's brightness range; throws Yarvo::Exceptions::Logic when it has none (the
-    /// camera reported an unbounded brightness) and Internal when the child is missing.
-    DecimalRange *brightnessNode(const Container &acquisition);
+    /// The acquisition's brightness: a range, or a plain decimal when the camera sets no limit.
+    /// Throws Yarvo::Exceptions::Logic when the child is not a decimal and Internal when it is missing.
+    NumberLeaf<double> *brightnessNode(const Container &acquisition);
 } // namespace YarvoQt::Settings

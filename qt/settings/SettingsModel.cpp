@@ -4,10 +4,10 @@
 #include "qt/frames/FileSaving.h"
 #include "qt/settings/AmbientLightFrequency.h"
 #include "qt/settings/CaptureAssistantConfigModel.h"
-#include "qt/settings/DecimalRange.h"
 #include "qt/settings/EnumerationValue.h"
 #include "qt/frames/QmlBoundary.h"
 #include "qt/settings/FillCameraDefaults.h"
+#include "qt/settings/NumberLeaf.h"
 #include "qt/settings/SdkNodeMeta.h"
 #include "qt/settings/SettingsBuilder.h"
 #include "qt/settings/SettingsPresetsModel.h"
@@ -15,6 +15,7 @@
 #include "sdk/common/Exception.h"
 #include "sdk/datamodel/CameraInfo.h"
 
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -152,6 +153,12 @@ namespace YarvoQt
             settings.acquisitions().emplaceBack(std::move(values));
         }
         return settings;
+    }
+
+    template<typename T>
+    std::optional<T> SettingsModel<T>::toApiSettingsOrReportError() const
+    {
+        return convertUserValues([this] { return toApiSettings(); });
     }
 
     template<typename T>
@@ -306,9 +313,15 @@ namespace YarvoQt
         {
             throw Yarvo::Exceptions::Logic{ "Failed to convert acquisition to AcquisitionSettingsContainerType*" };
         }
-        typename T::Acquisition values;
-        source->toSdk(values);
-        appendAcquisition(createAcquisition(values, true));
+        const auto values = convertUserValues([source] {
+            typename T::Acquisition converted;
+            source->toSdk(converted);
+            return converted;
+        });
+        if(values)
+        {
+            appendAcquisition(createAcquisition(*values, true));
+        }
     }
 
     template<typename T>
@@ -375,8 +388,12 @@ namespace YarvoQt
     template<typename T>
     void SettingsModel<T>::saveSettingsToFileOrThrow(const QUrl &fileUrl)
     {
-        camera()->runInApiThread(
-            [settings = toApiSettings(), fileUrl](Yarvo::Camera &) { saveSettingsToUrl(settings, fileUrl); });
+        if(auto settings = toApiSettingsOrReportError())
+        {
+            camera()->runInApiThread([settings = std::move(*settings), fileUrl](Yarvo::Camera &) {
+                saveSettingsToUrl(settings, fileUrl);
+            });
+        }
     }
 
     template<typename T>

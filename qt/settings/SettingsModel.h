@@ -48,6 +48,9 @@ namespace YarvoQt
         /// The SDK value of what the tree shows; disabled acquisitions are left out. Throws the SDK's
         /// value checks.
         T toApiSettings() const;
+        /// The same for an action of the user's: nothing after a value the SDK refused, which the
+        /// user was shown.
+        std::optional<T> toApiSettingsOrReportError() const;
         /// Loads imported settings (a file or a frame) as manual settings.
         void setSettings(const T &settings);
         /// The common loader. Throws std::invalid_argument for a value without acquisitions; any

@@ -1,7 +1,8 @@
 #include "qt/settings/SettingsModelBase.h"
 
+#include "qt/camera/Camera.h"
 #include "qt/settings/Acquisition.h"
-#include "qt/settings/DecimalRange.h"
+#include "qt/settings/NumberLeaf.h"
 #include "qt/frames/QmlBoundary.h"
 #include "qt/settings/SettingsBuilder.h"
 
@@ -245,6 +246,11 @@ namespace YarvoQt
         setBrightnessBoostMode(std::any_of(all.begin(), all.end(), [](const Settings::Acquisition *acquisition) {
             return isBrightnessBoosted(*acquisition);
         }));
+    }
+
+    void SettingsModelBase::reportUserError(const std::exception &error) const
+    {
+        m_camera->reportError(error);
     }
 
     void SettingsModelBase::setCapturePossible(bool possible)

@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QUrl>
 
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace YarvoQt
@@ -21,7 +25,9 @@ namespace YarvoQt
     /// settings came from, and the flags the capture panels bind to. GUI thread only.
     ///
     /// Nothing that QML calls or writes throws into the engine: a failure of a QML write or
-    /// invokable is a fatal error with its text. C++ callers use the ...OrThrow forms.
+    /// invokable is a fatal error with its text. C++ callers use the ...OrThrow forms. A value of
+    /// the user's that the SDK refuses is no such failure: the action that converts it shows the
+    /// SDK's text as an error and changes nothing (convertUserValues).
     class SettingsModelBase : public QObject
     {
         Q_OBJECT
@@ -134,6 +140,24 @@ namespace YarvoQt
         void setCurrentSettingsSource(CurrentSettingsSource source);
         void setSelectedPresetIndex(int index);
 
+        /// `convert()`, which turns the user's values into an SDK value, or nothing after the SDK
+        /// refused one of them. A field without the camera's limits takes any number, and only the
+        /// SDK's fixed check of the node stops it: that is the user's error, shown through the
+        /// camera's error signal, not a fault of the program.
+        template<typename Convert>
+        auto convertUserValues(Convert &&convert) const -> std::optional<std::invoke_result_t<Convert>>
+        {
+            try
+            {
+                return std::forward<Convert>(convert)();
+            }
+            catch(const std::exception &error)
+            {
+                reportUserError(error);
+                return std::nullopt;
+            }
+        }
+
         /// The acquisitions in row order.
         std::vector<Settings::Acquisition *> acquisitions() const;
         ObjectModel &acquisitionList();
@@ -144,6 +168,7 @@ namespace YarvoQt
         void updateBrightnessBoostMode();
 
     private:
+        void reportUserError(const std::exception &error) const;
         void setCapturePossible(bool possible);
         void setCanRemoveAcquisitions(bool canRemove);
         void setNumEnabledAcquisitions(int count);

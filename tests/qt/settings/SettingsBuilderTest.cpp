@@ -424,19 +424,23 @@ namespace
         {
             EXPECT_STREQ(e.what(), "Brightness{ 3.000000 } is not in range [0.000000, 2.500000]");
         }
-        EXPECT_THROW(brightnessNode(*acquisition), Yarvo::Exceptions::Logic);
+        // Still the acquisition's brightness, which the models watch for a boost.
+        EXPECT_EQ(static_cast<Leaf *>(brightnessNode(*acquisition)), brightness);
     }
 
     TEST_F(SettingsBuilderTest, findsTheBoundedBrightnessOfAnAcquisition)
     {
         const auto acquisition = buildAcquisition2D(alpha());
-        DecimalRange *brightness = brightnessNode(*acquisition);
+        auto *brightness = qobject_cast<DecimalRange *>(brightnessNode(*acquisition));
         ASSERT_NE(brightness, nullptr);
         EXPECT_EQ(brightness->max(), 1.8);
         EXPECT_EQ(brightness->stepSize(), 0.1);
 
         Acquisition3DRoot empty{ nullptr, false };
         EXPECT_THROW(brightnessNode(empty), Yarvo::Exceptions::Internal);
+        Acquisition3DRoot switched{ nullptr, false };
+        switched.addLeaf("brightness", new BoolValue{ &switched, std::make_unique<Meta>("Brightness"), true });
+        EXPECT_THROW(brightnessNode(switched), Yarvo::Exceptions::Logic) << "a brightness is a decimal";
     }
 
     TEST_F(SettingsBuilderTest, roundTripsInRangeValuesForEveryRoot)

@@ -4,6 +4,7 @@
 #include "qt/settings/CameraQueries.h"
 #include "qt/settings/CaptureAssistantConfigModel.h"
 #include "qt/settings/DecimalRange.h"
+#include "qt/settings/DecimalValue.h"
 #include "qt/settings/EnumerationValue.h"
 #include "qt/settings/IntRange.h"
 #include "qt/settings/SettingsBuilder.h"
@@ -13,12 +14,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <future>
 #include <string>
 #include <thread>
@@ -39,7 +43,7 @@ namespace
     class SettingsModels : public YarvoTest::SettingsModelTest
     {};
 
-    YarvoQt::Settings::DecimalRange &brightness(Acquisition *acquisition)
+    YarvoQt::Settings::NumberLeaf<double> &brightness(Acquisition *acquisition)
     {
         return *YarvoQt::Settings::brightnessNode(*acquisition);
     }
@@ -307,11 +311,12 @@ namespace
             EXPECT_EQ(std::string{ e.what() }, "setToApiSettings: missing acquisitions");
         }
 
-        // The camera's brightness has no limits any more: a new acquisition cannot be watched.
-        YarvoSim::setUnboundedRange<S::Acquisition::Brightness>(alphaSerial);
+        // The camera's information cannot be read any more: its limits and defaults are unknown.
+        YarvoSim::setFailures(alphaSerial, YarvoSim::failInfo);
         EXPECT_THROW(model.setSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0),
                                                       acquisition3D(5.66, 0.7, 10000us, 1.5) })),
-                     Yarvo::Exceptions::Logic);
+                     Yarvo::Exceptions::Runtime);
+        YarvoSim::setFailures(alphaSerial, 0);
         EXPECT_EQ(model.numAcquisitions(), 1);
         EXPECT_EQ(acquisitionAt(model, 0), before);
         EXPECT_EQ(model.toApiSettings(), shown);
@@ -511,5 +516,141 @@ namespace
         }
         ASSERT_TRUE(QFileInfo::exists(written));
         EXPECT_EQ(S{ written.toStdString() }, atCall);
+    }
+
+    /// The camera sets no limit on the brightness, the gain and the cluster filter's minimum area:
+    /// their fields take any number, also one that the SDK's own check of the node refuses.
+    class UnlimitedCameraSettingsModels : public SettingsModels
+    {
+    protected:
+        using MinArea = S::Processing::Filters::Cluster::Removal::MinArea;
+
+        UnlimitedCameraSettingsModels()
+        {
+            YarvoSim::setUnboundedRange<S::Acquisition::Brightness>(alphaSerial);
+            YarvoSim::setUnboundedRange<S2::Acquisition::Brightness>(alphaSerial);
+            YarvoSim::setUnboundedRange<S::Acquisition::Gain>(alphaSerial);
+            YarvoSim::setUnboundedRange<MinArea>(alphaSerial);
+        }
+
+        static YarvoQt::Settings::DecimalValue &plainValue(YarvoQt::Settings::Container &container, const QStringList &path)
+        {
+            auto *leaf = qobject_cast<YarvoQt::Settings::DecimalValue *>(container.childNodeByPathOrThrow(path));
+            if(leaf == nullptr)
+            {
+                throw std::logic_error{ "not a plain decimal: " + path.join('/').toStdString() };
+            }
+            return *leaf;
+        }
+
+        /// After every task that the camera's API thread was given so far.
+        bool waitForApiThread()
+        {
+            std::atomic<bool> done{ false };
+            alphaCamera()->runInApiThread([&done](Yarvo::Camera &) { done = true; });
+            return YarvoTest::runUntil([&done] { return done.load(); });
+        }
+    };
+
+    TEST_F(UnlimitedCameraSettingsModels, aBrightnessWithoutLimitsIsABoostAboveOne)
+    {
+        auto &model = makeModel<S>();
+        auto &model2D = makeModel<S2>();
+        auto *first = acquisitionAt(model, 0);
+        auto &unlimited = plainValue(*first, { "brightness" });
+        // The Alpha's default brightness of 1.8 is a boost; the 2D model's own default 0 is not.
+        EXPECT_TRUE(model.brightnessBoostMode());
+        EXPECT_NO_THROW(plainValue(*acquisitionAt(model2D, 0), { "brightness" }));
+        EXPECT_FALSE(model2D.brightnessBoostMode());
+
+        const std::vector<std::pair<double, bool>> table{ { 1.0, false }, { 1.01, true }, { 0.5, false }, { 3.0, true } };
+        for(const auto &[value, boosted] : table)
+        {
+            unlimited.setValue(value);
+            EXPECT_EQ(model.brightnessBoostMode(), boosted) << value;
+        }
+        first->setEnabled(false);
+        EXPECT_FALSE(model.brightnessBoostMode());
+
+        // Acquisitions of a preset, of the capture assistant, of imported settings, cloned and added
+        // ones are watched the same way.
+        model.setAssistedCaptureMethod(SettingsModelBase::Preset);
+        model.setSettingsPreset(0);
+        EXPECT_EQ(model.currentSettingsSource(), SettingsModelBase::SourcePreset);
+        model.setSettingsFromCaptureAssistant(settingsWith({ acquisition3D(4.0, 1.6, 20000us, 1.0) }));
+        EXPECT_TRUE(model.brightnessBoostMode());
+        model.setSettings(settingsWith({ acquisition3D(4.0, 0.6, 20000us, 1.0), acquisition3D(5.66, 0.7, 10000us, 1.5) }));
+        EXPECT_FALSE(model.brightnessBoostMode());
+        model.cloneAcquisition(acquisitionAt(model, 1));
+        model.addAcquisition();
+        ASSERT_EQ(model.numAcquisitions(), 4);
+        plainValue(*acquisitionAt(model, 3), { "brightness" }).setValue(1.2);
+        EXPECT_TRUE(model.brightnessBoostMode());
+        EXPECT_TRUE(RecordingApplication::takeFatalErrors().isEmpty());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+
+    TEST_F(UnlimitedCameraSettingsModels, valuesTheSdkRefusesAreShownAndTheActionChangesNothing)
+    {
+        auto &model = makeModel<S>();
+        auto &model2D = makeModel<S2>();
+        auto &minArea = plainValue(*qobject_cast<YarvoQt::Settings::Container *>(model.globalSettings()),
+                                   { "processing", "filters", "cluster", "removal", "minArea" });
+        auto *first = acquisitionAt(model, 0);
+        auto &gain = plainValue(*first, { "gain" });
+        auto &brightness2D = plainValue(*acquisitionAt(model2D, 0), { "brightness" });
+        QTemporaryDir folder;
+        const QUrl file = QUrl::fromLocalFile(folder.filePath("refused.yml"));
+        const QString minAreaError = "MinArea{ 5000.000000 } is not in range [0.000000, 1500.000000]";
+        const QString gainError = "Gain{ 20.000000 } is not in range [1.000000, 16.000000]";
+        const QString brightnessError = "Brightness{ 3.000000 } is not in range [0.000000, 2.500000]";
+
+        struct Case
+        {
+            const char *what;
+            YarvoQt::Settings::DecimalValue &leaf;
+            double refused;
+            SettingsModelBase &model;
+            std::function<void()> action;
+            const QString &error;
+        };
+        const std::vector<Case> cases{
+            { "Save with a global setting", minArea, 5000.0, model, [&] { model.saveSettingsToFile(file); }, minAreaError },
+            { "Save with an acquisition's setting", gain, 20.0, model, [&] { model.saveSettingsToFile(file); }, gainError },
+            { "Add Acquisition", gain, 20.0, model, [&] { model.addAcquisition(); }, gainError },
+            { "Clone", gain, 20.0, model, [&] { model.cloneAcquisition(first); }, gainError },
+            { "2D Save", brightness2D, 3.0, model2D, [&] { model2D.saveSettingsToFile(file); }, brightnessError },
+            { "2D Clone",
+              brightness2D,
+              3.0,
+              model2D,
+              [&] { model2D.cloneAcquisition(acquisitionAt(model2D, 0)); },
+              brightnessError },
+        };
+        for(const auto &testCase : cases)
+        {
+            testCase.leaf.setValue(testCase.refused);
+            errors.clear();
+            QSignalSpy changes{ &testCase.model, &SettingsModelBase::anySettingChanged };
+
+            testCase.action();
+            EXPECT_EQ(errors.join('\n').toStdString(), testCase.error.toStdString()) << testCase.what;
+            EXPECT_EQ(testCase.model.numAcquisitions(), 1) << testCase.what;
+            EXPECT_EQ(changes.count(), 0) << testCase.what;
+            EXPECT_EQ(RecordingApplication::takeFatalErrors().join('\n').toStdString(), "") << testCase.what;
+            testCase.leaf.resetToDefault();
+        }
+        ASSERT_TRUE(waitForApiThread());
+        EXPECT_TRUE(QDir{ folder.path() }.isEmpty()) << "a refused save writes nothing";
+
+        // Values the SDK takes pass as before.
+        errors.clear();
+        gain.setValue(8.0);
+        model.cloneAcquisition(first);
+        EXPECT_EQ(model.numAcquisitions(), 2);
+        model.saveSettingsToFile(file);
+        ASSERT_TRUE(waitForApiThread());
+        EXPECT_EQ(S{ file.toLocalFile().toStdString() }, model.toApiSettings());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 } // namespace

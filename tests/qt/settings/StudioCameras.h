@@ -10,6 +10,7 @@
 #include "sdk/datamodel/CameraState.h"
 
 #include <QPointer>
+#include <QStringList>
 
 namespace YarvoTest
 {
@@ -18,6 +19,13 @@ namespace YarvoTest
     class StudioCamerasTest : public SimulatedCamerasTest
     {
     protected:
+        StudioCamerasTest()
+        {
+            QObject::connect(&m_manager, &YarvoQt::ExecutionContextManager::error, [this](const QString &message) {
+                errors << message;
+            });
+        }
+
         ~StudioCamerasTest() override
         {
             for(auto *camera : { &m_alphaCamera, &m_gammaCamera })
@@ -38,6 +46,9 @@ namespace YarvoTest
         {
             return studioCamera(m_gammaCamera, gamma());
         }
+
+        /// The error texts the cameras showed to the user, in order.
+        QStringList errors;
 
     private:
         YarvoQt::Camera *studioCamera(YarvoQt::ApiWrapperPtr<YarvoQt::Camera> &held, Yarvo::Camera camera)
