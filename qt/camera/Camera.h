@@ -2,6 +2,7 @@
 
 #include "qt/application/ApiWrapper.h"
 #include "qt/application/ApiWrapperPtr.h"
+#include "qt/camera/StatusClock.h"
 #include "qt/frames/Frame2D.h"
 #include "qt/frames/Frame3D.h"
 
@@ -144,8 +145,9 @@ namespace YarvoQt
         /// Installs the SDK's firmware, reporting progress, and then connects.
         Q_INVOKABLE void updateFirmware();
 
-        /// GUI thread. Applies an SDK state from discovery or a refresh.
-        void updateFromApiState(const Yarvo::CameraState &state);
+        /// GUI thread. Applies an SDK state from discovery or a refresh, read after `readAt` (see
+        /// StatusClock): its status replaces none that an operation settled later than that.
+        void updateFromApiState(const Yarvo::CameraState &state, StatusClock::Time readAt);
         /// Reads the state from the SDK on the API thread and then applies it; a state that cannot
         /// be read changes nothing, and the error reaches the user.
         void refreshApiState();
@@ -186,6 +188,9 @@ namespace YarvoQt
     private:
         bool currentViewIs2D() const;
         void setCameraStatus(CameraStatus status);
+        /// API thread, once an operation's SDK work is done: posts the status it ends in, marked
+        /// as settled now, so that no state read before replaces it.
+        void settleStatus(std::uint64_t operation, CameraStatus status);
         /// Connect, disconnect and firmware update each begin with a status of their own and
         /// post the later ones. Sets `status` and returns the number of the new operation.
         std::uint64_t beginStatusOperation(CameraStatus status);
@@ -230,6 +235,7 @@ namespace YarvoQt
         QString m_networkIpv4Address;
         CameraStatus m_cameraStatus = Available;
         std::uint64_t m_statusOperation = 0;
+        StatusClock::Time m_statusSettledAt = 0;
         CaptureStatus m_captureStatus = Idle;
         InaccessibleReason m_inaccessibleReason = InaccessibleReasonNone;
         bool m_stoppingLiveMode = false;
