@@ -34,7 +34,10 @@ namespace YarvoQt
 
     /// One discovered camera as QML sees it ("Camera"): its identity, its status machines, and
     /// connect, disconnect, capture and live mode. The SDK camera lives in the camera's API
-    /// wrapper; every SDK call runs on the API thread and every status change on the GUI thread.
+    /// wrapper; its operations run as tasks on the API thread, one at a time, while discovery
+    /// reads its info and state on its own thread and the settings models query its info on the
+    /// GUI thread (the SDK allows calls on one camera from several threads at once). Every status
+    /// change happens on the GUI thread.
     class Camera
         : public QObject
         , public ApiWrapper<Yarvo::Camera>
