@@ -17,7 +17,7 @@
 
 namespace YarvoQt
 {
-    /// Confines one SDK object of type T to the API thread. Tasks receive the object by reference
+    /// Holds one SDK object of type T for the API thread. Tasks receive the object by reference
     /// and run there one at a time, in posting order across all wrappers; their continuations run
     /// on the thread that built the wrapper (the GUI thread), in posting order. After `shutdown`
     /// nothing new is accepted and queued tasks are skipped; a running task finishes, continuations
@@ -100,9 +100,11 @@ namespace YarvoQt
         }
 
     protected:
-        /// The SDK object itself, outside the API thread: for the discovery thread, which lists the
-        /// SDK application's cameras, and for read-only queries of an immutable SDK frame. Tasks get
-        /// it by reference; anything that changes the object goes through a task.
+        /// The SDK object itself, outside the API thread, for calls that the SDK allows from any
+        /// thread while a task works with the object: the discovery thread lists the SDK
+        /// application's cameras, the settings models query a camera's info on the GUI thread, and
+        /// frames answer read-only queries of their immutable SDK frame. Tasks get it by
+        /// reference; the lengthy calls and anything that changes the object go through a task.
         T &apiObject()
         {
             return *m_object;

@@ -291,7 +291,7 @@ namespace YarvoQt
             if(found != known.end())
             {
                 leftOver.erase(std::remove(leftOver.begin(), leftOver.end(), *found), leftOver.end());
-                (*found)->updateFromApiState(scanned.state);
+                (*found)->updateFromApiState(scanned.state, result->statesReadAt);
             }
             else
             {

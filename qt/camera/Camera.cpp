@@ -87,7 +87,8 @@ namespace YarvoQt
         , m_settings3DModel{ new SettingsModel<Yarvo::Settings>{ this, this } }
         , m_infieldCalibrationModel{ new InfieldCorrectionModel{ this, this } }
     {
-        updateFromApiState(state);
+        // Nothing has settled a status of a new camera yet.
+        updateFromApiState(state, StatusClock::Time{});
         QObject::connect(m_application, &Application::currentFrameViewChanged, this, &Camera::currentSettingsModelChanged);
         QObject::connect(this, &Camera::currentSettingsModelChanged, this, &Camera::singleAcquisitionLiveModeOnChanged);
         QObject::connect(this, &Camera::captureStatusChanged, this, &Camera::singleAcquisitionLiveModeOnChanged);
@@ -221,13 +222,12 @@ namespace YarvoQt
                 sdkConnected = true;
                 m_infieldCalibrationModel->onCameraConnected(camera);
                 runInOwnerThread([this] { setCaptureStatus(Idle); });
-                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Connected); });
+                settleStatus(operation, Connected);
             }
             catch(...)
             {
                 // A failure after the SDK connect leaves the camera connected.
-                runInOwnerThreadIfCurrent(operation,
-                                          [this, sdkConnected] { setCameraStatus(sdkConnected ? Connected : Available); });
+                settleStatus(operation, sdkConnected ? Connected : Available);
                 throw;
             }
         });
@@ -250,14 +250,14 @@ namespace YarvoQt
             }
             catch(...)
             {
-                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Available); });
+                settleStatus(operation, Available);
                 throw;
             }
-            runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Available); });
+            settleStatus(operation, Available);
         });
     }
 
-    void Camera::updateFromApiState(const Yarvo::CameraState &state)
+    void Camera::updateFromApiState(const Yarvo::CameraState &state, StatusClock::Time readAt)
     {
         const SdkStatus sdkStatus = state.get<Yarvo::CameraState::Status>().value();
         const auto index = static_cast<std::size_t>(sdkStatus);
@@ -272,7 +272,8 @@ namespace YarvoQt
             {
                 throw Yarvo::Exceptions::EnumOutOfRange{ m_cameraStatus };
             }
-            if(isReplaceable(m_cameraStatus) && isReplaceable(*mapped))
+            // A state read before an operation settled the status is older than that status.
+            if(isReplaceable(m_cameraStatus) && isReplaceable(*mapped) && readAt >= m_statusSettledAt)
             {
                 setCameraStatus(*mapped);
             }
@@ -292,7 +293,8 @@ namespace YarvoQt
         // A state that cannot be read fails the task before anything is posted: the camera stays
         // as it is and the error reaches the user.
         runInApiThread([this](Yarvo::Camera &camera) {
-            runInOwnerThread([this, state = camera.state()] { updateFromApiState(state); });
+            const StatusClock::Time readAt = StatusClock::now();
+            runInOwnerThread([this, state = camera.state(), readAt] { updateFromApiState(state, readAt); });
         });
     }
 
@@ -310,6 +312,15 @@ namespace YarvoQt
     {
         setCameraStatus(status);
         return ++m_statusOperation;
+    }
+
+    void Camera::settleStatus(std::uint64_t operation, CameraStatus status)
+    {
+        const StatusClock::Time settledAt = StatusClock::advance();
+        runInOwnerThreadIfCurrent(operation, [this, status, settledAt] {
+            m_statusSettledAt = settledAt;
+            setCameraStatus(status);
+        });
     }
 
     void Camera::setCaptureStatus(CaptureStatus status)

@@ -2,6 +2,7 @@
 
 #include "qt/application/ApiWrapper.h"
 #include "qt/application/ApiWrapperPtr.h"
+#include "qt/camera/StatusClock.h"
 #include "qt/frames/Frame2D.h"
 #include "qt/frames/Frame3D.h"
 
@@ -33,7 +34,10 @@ namespace YarvoQt
 
     /// One discovered camera as QML sees it ("Camera"): its identity, its status machines, and
     /// connect, disconnect, capture and live mode. The SDK camera lives in the camera's API
-    /// wrapper; every SDK call runs on the API thread and every status change on the GUI thread.
+    /// wrapper; its operations run as tasks on the API thread, one at a time, while discovery
+    /// reads its info and state on its own thread and the settings models query its info on the
+    /// GUI thread (the SDK allows calls on one camera from several threads at once). Every status
+    /// change happens on the GUI thread.
     class Camera
         : public QObject
         , public ApiWrapper<Yarvo::Camera>
@@ -144,8 +148,9 @@ namespace YarvoQt
         /// Installs the SDK's firmware, reporting progress, and then connects.
         Q_INVOKABLE void updateFirmware();
 
-        /// GUI thread. Applies an SDK state from discovery or a refresh.
-        void updateFromApiState(const Yarvo::CameraState &state);
+        /// GUI thread. Applies an SDK state from discovery or a refresh, read after `readAt` (see
+        /// StatusClock): its status replaces none that an operation settled later than that.
+        void updateFromApiState(const Yarvo::CameraState &state, StatusClock::Time readAt);
         /// Reads the state from the SDK on the API thread and then applies it; a state that cannot
         /// be read changes nothing, and the error reaches the user.
         void refreshApiState();
@@ -189,6 +194,9 @@ namespace YarvoQt
     private:
         bool currentViewIs2D() const;
         void setCameraStatus(CameraStatus status);
+        /// API thread, once an operation's SDK work is done: posts the status it ends in, marked
+        /// as settled now, so that no state read before replaces it.
+        void settleStatus(std::uint64_t operation, CameraStatus status);
         /// Connect, disconnect and firmware update each begin with a status of their own and
         /// post the later ones. Sets `status` and returns the number of the new operation.
         std::uint64_t beginStatusOperation(CameraStatus status);
@@ -231,6 +239,7 @@ namespace YarvoQt
         QString m_networkIpv4Address;
         CameraStatus m_cameraStatus = Available;
         std::uint64_t m_statusOperation = 0;
+        StatusClock::Time m_statusSettledAt = 0;
         CaptureStatus m_captureStatus = Idle;
         InaccessibleReason m_inaccessibleReason = InaccessibleReasonNone;
         bool m_stoppingLiveMode = false;

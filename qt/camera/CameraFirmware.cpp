@@ -20,7 +20,7 @@ namespace YarvoQt
             }
             catch(...)
             {
-                runInOwnerThreadIfCurrent(operation, [this] { setCameraStatus(Available); });
+                settleStatus(operation, Available);
                 throw;
             }
             runInOwnerThreadIfCurrent(operation, [this] { connect(); });

@@ -85,6 +85,7 @@ namespace YarvoQt
         {
             std::optional<ScanResult> result{ std::in_place };
             result->camerasYmlInfo = Yarvo::Detail::camerasYmlInfo();
+            result->statesReadAt = StatusClock::now();
             for(auto &camera : m_application->cameras())
             {
                 result->cameras.emplace_back(std::move(camera));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/camera/ApiCameraWithMeta.h"
+#include "qt/camera/StatusClock.h"
 
 #include <Yarvo/CamerasYmlInfo.h>
 
@@ -40,6 +41,8 @@ namespace YarvoQt
             /// In the order in which the SDK lists them.
             std::vector<ApiCameraWithMeta> cameras;
             Yarvo::Detail::CamerasYmlInfo camerasYmlInfo;
+            /// Taken before the first state was read.
+            StatusClock::Time statesReadAt = 0;
         };
 
         /// The application is not owned; it must outlive the thread.

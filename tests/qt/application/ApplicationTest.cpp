@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 using YarvoQt::Camera;
@@ -142,6 +143,47 @@ namespace
         EXPECT_EQ(watch.seen(2), (std::vector{ Camera::Connecting, Camera::Disconnecting, Camera::Available }));
         EXPECT_EQ(watch.seen(1).back(), Camera::Connected);
         EXPECT_FALSE(watch.twoConnected());
+        EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
+    }
+
+    // A scan of many cameras takes a while: the user may choose a camera after the scan has read
+    // its state and before the GUI thread handles the scan, so the scan may be older than the
+    // connect. It must not make the chosen camera look available, nor leave a camera left behind
+    // connected in the SDK. Few choices fall at such a moment, so the test makes many.
+    TEST(ApplicationDiscovery, ChoosingCamerasDuringLongScansLeavesOnlyTheChosenOneConnected)
+    {
+        constexpr int cameraCount = 200;
+        std::vector<YarvoSim::CameraSpec> world;
+        for(int index = 0; index < cameraCount; ++index)
+        {
+            world.push_back(simCamera("S" + std::to_string(index)));
+        }
+        ApplicationHarness harness{ world };
+        harness.startAndConnect();
+        ASSERT_TRUE(runUntil([&] { return harness.application->cameras().size() == cameraCount; }));
+        const Yarvo::Application sdk{ Yarvo::Version::sdkVersion() };
+        const auto connectedInSdk = [&sdk] {
+            const auto cameras = sdk.cameras();
+            return std::count_if(cameras.begin(), cameras.end(), [](const Yarvo::Camera &camera) {
+                return camera.state().get<Yarvo::CameraState::Status>().value()
+                       == Yarvo::CameraState::Status::ValueType::connected;
+            });
+        };
+
+        for(int round = 0; round < 300; ++round)
+        {
+            Camera *previous = harness.application->primaryCamera();
+            // Cameras early in the list: a scan reads them long before it ends.
+            Camera *chosen = harness.camera(1 + round % 2);
+            harness.application->setPrimaryCamera(chosen);
+            ASSERT_TRUE(runUntil([&] {
+                return chosen->cameraStatus() == Camera::Connected && previous->cameraStatus() == Camera::Available;
+            })) << "round " << round;
+            // Choices fall at other moments of the scans.
+            runFor(round % 5);
+            ASSERT_EQ(chosen->cameraStatus(), Camera::Connected) << "round " << round;
+            ASSERT_EQ(connectedInSdk(), 1) << "round " << round;
+        }
         EXPECT_TRUE(harness.errors.isEmpty()) << harness.errors.join('\n').toStdString();
     }
 

@@ -2,16 +2,20 @@
 #include "tests/qt/application/ApplicationHarness.h"
 
 #include "qt/camera/Camera.h"
+#include "qt/camera/CamerasScannerThread.h"
 
 #include "sdk/datamodel/CameraState.h"
 
 #include <Yarvo/Version.h>
+#include <YarvoSim/Firmware.h>
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <optional>
 
 using YarvoQt::Camera;
@@ -57,6 +61,12 @@ namespace
             });
         }
 
+        /// Applies a state as if the SDK had just reported it.
+        void applyState(const Yarvo::CameraState &state)
+        {
+            camera->updateFromApiState(state, YarvoQt::StatusClock::now());
+        }
+
         /// Brings the camera to `status` the way the program does. Connecting and Disconnecting
         /// hold only until the GUI thread runs the connect or disconnect task's results.
         void bringTo(Camera::CameraStatus status)
@@ -64,12 +74,12 @@ namespace
             switch(status)
             {
                 case Camera::Available: return;
-                case Camera::Busy: camera->updateFromApiState(stateWith(SdkStatus::busy)); return;
+                case Camera::Busy: applyState(stateWith(SdkStatus::busy)); return;
                 case Camera::FirmwareUpdateRequired:
-                    camera->updateFromApiState(stateWith(SdkStatus::firmwareUpdateRequired));
+                    applyState(stateWith(SdkStatus::firmwareUpdateRequired));
                     return;
-                case Camera::Inaccessible: camera->updateFromApiState(stateWith(SdkStatus::inaccessible)); return;
-                case Camera::Disappeared: camera->updateFromApiState(stateWith(SdkStatus::disappeared)); return;
+                case Camera::Inaccessible: applyState(stateWith(SdkStatus::inaccessible)); return;
+                case Camera::Disappeared: applyState(stateWith(SdkStatus::disappeared)); return;
                 case Camera::Connected:
                     camera->connect();
                     ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Connected; }));
@@ -137,14 +147,13 @@ namespace
         {
             bringTo(row.current);
             ASSERT_EQ(camera->cameraStatus(), row.current);
-            camera->updateFromApiState(
-                stateWith(static_cast<SdkStatus>(sdkStatus), SdkReason::ipInMultipleLocalSubnets, "10.9.8.7"));
+            applyState(stateWith(static_cast<SdkStatus>(sdkStatus), SdkReason::ipInMultipleLocalSubnets, "10.9.8.7"));
             EXPECT_EQ(camera->cameraStatus(), row.after[sdkStatus]) << "SDK status " << sdkStatus;
             // Address and reason follow the SDK even where the status stays.
             EXPECT_EQ(camera->networkIpv4Address(), "10.9.8.7");
             EXPECT_EQ(camera->inaccessibleReason(), Camera::IpInMultipleLocalSubnets);
             settle();
-            camera->updateFromApiState(stateWith(SdkStatus::available));
+            applyState(stateWith(SdkStatus::available));
             if(camera->cameraStatus() == Camera::Connected)
             {
                 camera->disconnect();
@@ -167,10 +176,10 @@ namespace
         QSignalSpy reasonChanges{ camera.get(), &Camera::inaccessibleReasonChanged };
         for(const auto &[sdkReason, reason] : reasons)
         {
-            camera->updateFromApiState(stateWith(SdkStatus::inaccessible, sdkReason));
+            applyState(stateWith(SdkStatus::inaccessible, sdkReason));
             EXPECT_EQ(camera->inaccessibleReason(), reason);
         }
-        camera->updateFromApiState(stateWith(SdkStatus::inaccessible, std::nullopt));
+        applyState(stateWith(SdkStatus::inaccessible, std::nullopt));
         EXPECT_EQ(camera->inaccessibleReason(), Camera::InaccessibleReasonNone);
         EXPECT_EQ(reasonChanges.count(), 5);
         EXPECT_EQ(camera->cameraStatusString(), "Inaccessible");
@@ -178,7 +187,7 @@ namespace
 
     TEST_F(CameraTest, AStateRefreshThatFailsChangesNothingAndReportsTheError)
     {
-        camera->updateFromApiState(stateWith(SdkStatus::busy, std::nullopt, "10.1.1.1"));
+        applyState(stateWith(SdkStatus::busy, std::nullopt, "10.1.1.1"));
         QSignalSpy statusChanges{ camera.get(), &Camera::cameraStatusChanged };
         QSignalSpy addressChanges{ camera.get(), &Camera::networkIpv4AddressChanged };
         QSignalSpy reasonChanges{ camera.get(), &Camera::inaccessibleReasonChanged };
@@ -238,6 +247,78 @@ namespace
             : CameraTest{ failingCamera() }
         {}
     };
+
+    /// One pass of discovery over the world, as the GUI thread would take it.
+    YarvoQt::CamerasScannerThread::ScanResult scanOnce(Yarvo::Application &sdk)
+    {
+        using namespace std::chrono_literals;
+        YarvoQt::CamerasScannerThread scanner{ &sdk, { 1h, 1h, 1h } };
+        std::atomic<bool> scanned{ false };
+        // No context object: set on the scanner thread.
+        QObject::connect(&scanner, &YarvoQt::CamerasScannerThread::camerasUpdated, [&scanned] { scanned = true; });
+        scanner.start();
+        EXPECT_TRUE(runUntil([&scanned] { return scanned.load(); }));
+        return scanner.takeScanResult().value();
+    }
+
+    struct StaleScanRow
+    {
+        const char *name;
+        YarvoSim::Status discovered;
+        void (Camera::*operation)();
+    };
+
+    void PrintTo(const StaleScanRow &row, std::ostream *out)
+    {
+        *out << row.name;
+    }
+
+    class StaleScanTest
+        : public CameraTest
+        , public testing::WithParamInterface<StaleScanRow>
+    {
+    protected:
+        StaleScanTest()
+            : CameraTest{ simCamera("A1", GetParam().discovered) }
+        {
+            YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 1 });
+        }
+
+        ~StaleScanTest() override
+        {
+            YarvoSim::setFirmwareUpdateStageDuration(std::chrono::milliseconds{ 150 });
+        }
+    };
+
+    // Discovery reads states on a thread of its own, and the GUI thread handles the result later:
+    // a state read before an operation, handled once the operation is done, is out of date.
+    TEST_P(StaleScanTest, AScanReadBeforeAnOperationDoesNotUndoTheStatusItEndedIn)
+    {
+        const auto before = scanOnce(sdk);
+        ASSERT_EQ(before.cameras.size(), 1U);
+        (camera.get()->*GetParam().operation)();
+        ASSERT_TRUE(runUntil([this] { return camera->cameraStatus() == Camera::Connected; }));
+
+        camera->updateFromApiState(before.cameras.front().state, before.statesReadAt);
+        EXPECT_EQ(camera->cameraStatus(), Camera::Connected);
+
+        // A scan read after the operation still counts: here the camera was disconnected behind
+        // the program's back.
+        sdkCamera.disconnect();
+        const auto after = scanOnce(sdk);
+        ASSERT_EQ(after.cameras.size(), 1U);
+        camera->updateFromApiState(after.cameras.front().state, after.statesReadAt);
+        EXPECT_EQ(camera->cameraStatus(), Camera::Available);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Operations,
+                             StaleScanTest,
+                             testing::Values(StaleScanRow{ "Connect", YarvoSim::Status::available, &Camera::connect },
+                                             StaleScanRow{ "FirmwareUpdate",
+                                                           YarvoSim::Status::firmwareUpdateRequired,
+                                                           &Camera::updateFirmware }),
+                             [](const testing::TestParamInfo<StaleScanRow> &info) { return info.param.name; });
 
     TEST_F(FailingConnectTest, FailedSdkConnectEndsAvailableWithOneError)
     {

@@ -20,7 +20,8 @@ namespace Yarvo
     }
 
     /// One camera of the simulated world, or a file camera. Copies share the camera; its state
-    /// sits behind its own mutex, so any thread may call any member at once.
+    /// sits behind its own mutex, so any thread may call any member at once, and so may the
+    /// firmware, capture assistant and calibration calls that take the camera.
     class Camera
     {
     public:
