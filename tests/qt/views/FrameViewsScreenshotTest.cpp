@@ -7,6 +7,8 @@
 #include "qt/views/DepthViewSettings.h"
 #include "qt/views/FrameView3D.h"
 #include "qt/views/PointCloudRendererItem.h"
+#include "sdk/core/src/files/Ydf.h"
+#include "tests/qt/frames/FrameFixtures.h"
 #include "tests/support/StudioWindow.h"
 
 #include <Yarvo/Application.h>
@@ -60,6 +62,18 @@ namespace
         settings.get<Box::PointA>() = Box::PointA{ settings.get<Box::PointO>().value() };
         fileCamera.capture(settings).save(flatBoxFile.toStdString());
         qputenv("YARVO_SIM_WORLD", "empty");
+    }
+
+    /// The sample's file with its points replaced by the cloud, without settings: a frame file of a
+    /// shape or with points that no camera of the simulated world gives.
+    QString writeFrameFile(const QString &name, const Yarvo::PointCloud &cloud)
+    {
+        auto contents = Yarvo::Detail::readYdf(sampleFile.toStdString());
+        contents.pointCloud = cloud;
+        contents.settingsYaml.reset();
+        const QString path = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-%1.ydf").arg(name);
+        Yarvo::Detail::writeYdf(path.toStdString(), contents);
+        return path;
     }
 
     template<typename T = QQuickItem>
@@ -351,6 +365,35 @@ namespace
         EXPECT_GT(fractionOf(image.copy(centre), [](QRgb p) { return isBackground(p, 22); }), 0.95);
         depth.fixedZRangeEnabled().setValue(false);
         setState("pointCloud");
+    }
+
+    // Frames without pixels: the tab strip stays open and every tab takes a click.
+    TEST_F(FrameViewsScreenshots, EveryTabOfAFrameWithoutPixelsTakesClicks)
+    {
+        QWindow *window = YarvoTest::studioWindow();
+        QQuickItem *selector = item("frameViewModeSelector");
+        for(const auto &[width, height] : { std::pair<std::size_t, std::size_t>{ 0, 0 }, { 0, 5 }, { 5, 0 } })
+        {
+            const QString name = QStringLiteral("%1x%2").arg(width).arg(height);
+            ASSERT_TRUE(openFrameFile(writeFrameFile(name, YarvoTest::flatPointCloud(width, height))));
+            ASSERT_EQ(view().currentFrame()->width(), int(width));
+            // The last tab first, so each click changes the state.
+            for(const char *key : { "normal", "snr", "depth", "color", "pointCloud" })
+            {
+                const QByteArray tabName = QByteArray{ "tab_" } + key;
+                QQuickItem *tab = item(tabName.constData());
+                ASSERT_NE(tab, nullptr) << key;
+                ASSERT_TRUE(tab->isVisible() && tab->width() >= 20 && tab->height() >= 20)
+                    << qPrintable(name) << " " << key << " " << tab->width() << " x " << tab->height();
+                const QPoint centre = tab->mapToScene(QPointF{ tab->width() / 2, tab->height() / 2 }).toPoint();
+                QTest::mouseMove(window, centre);
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+                EXPECT_EQ(selector->property("state").toString().toStdString(), key) << qPrintable(name);
+            }
+            grab(frame3DView(), QStringLiteral("no-pixels-%1").arg(name));
+        }
+        setState("pointCloud");
+        ASSERT_TRUE(openFrameFile(sampleFile));
     }
 
     /// The text items under root that are shown.
