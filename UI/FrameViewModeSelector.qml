@@ -23,7 +23,13 @@ Item {
     readonly property int maximumPreviewHeight: 250
     property int previewHeight: minimumPreviewHeight
     property bool collapsed: false
-    readonly property real aspectRatio: frame ? frame.aspectRatio : 1
+    // The previews take the frame's shape, held within limits that keep every tab large enough to
+    // click; a frame without pixels has no shape (its ratio is NaN, 0 or Infinity): square tabs.
+    readonly property real maximumAspectRatio: 4
+    readonly property real aspectRatio: {
+        var ratio = frame ? frame.aspectRatio : 1;
+        return isFinite(ratio) && ratio > 0 ? Util.clamp(ratio, 1 / maximumAspectRatio, maximumAspectRatio) : 1;
+    }
     readonly property int tabCount: hidePointCloudView ? tabs.length - 1 : tabs.length
     // One pixel per tab spare for the rounding of the tab widths.
     readonly property int fittingPreviewHeight: Math.floor((availableWidth - tabRow.spacing * (tabCount - 1) - tabCount)

@@ -280,6 +280,11 @@ QC.ApplicationWindow {
                 altPressed = true;
         }
         Keys.onReleased: altPressed = false
+        // A menu or popup that takes the focus also takes the key releases.
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                altPressed = false;
+        }
 
         MainView {
             id: mainView

@@ -5,6 +5,7 @@
 #include "qt/settings/DecimalValue.h"
 #include "qt/settings/EnablableContainer.h"
 #include "qt/settings/Meta.h"
+#include "qt/views/AutomaticZRange.h"
 #include "qt/views/FrameViewBase.h"
 
 namespace YarvoQt
@@ -70,8 +71,9 @@ namespace YarvoQt
         const auto *frame = qobject_cast<const Frame3D *>(m_frameView->currentFrame());
         if(frame != nullptr && frame->hasValidPoints())
         {
-            m_zMin->setValue(static_cast<double>(frame->zRange().min()));
-            m_zMax->setValue(static_cast<double>(frame->zRange().max()));
+            const RangeF range = automaticZRange(frame->zRange());
+            m_zMin->setValue(static_cast<double>(range.min()));
+            m_zMax->setValue(static_cast<double>(range.max()));
         }
         else
         {

@@ -31,7 +31,8 @@ namespace YarvoQt
         Settings::DecimalValue &zMin() const;
         Settings::DecimalValue &zMax() const;
 
-        /// The current 3D frame's range, or the defaults without a frame with valid points.
+        /// The current 3D frame's automatic range (see automaticZRange), or the defaults without a
+        /// frame with valid points.
         Q_INVOKABLE void resetZRangeToMatchPointCloud();
 
     private:

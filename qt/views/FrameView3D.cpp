@@ -4,6 +4,7 @@
 #include "qt/settings/BoolValue.h"
 #include "qt/settings/DecimalValue.h"
 #include "qt/settings/EnablableContainer.h"
+#include "qt/views/AutomaticZRange.h"
 #include "qt/views/DepthViewSettings.h"
 
 #include "rendergl/RoiBox.h"
@@ -197,7 +198,7 @@ namespace YarvoQt
         }
         else if(frame != nullptr && frame->hasValidPoints())
         {
-            range = frame->zRange();
+            range = automaticZRange(frame->zRange());
         }
         if(range != m_zRange)
         {

@@ -174,6 +174,43 @@ Item {
             compare(window.menuBar.menuAt(1).title, "View");
         }
 
+        // A menu opened while Alt is held takes the key releases; the titles lose their
+        // underlines all the same, and keep them off once the menu has closed.
+        function test_mnemonicsEndWhenAMenuOpens_data() {
+            return [{ tag: "Alt+F" }, { tag: "click on a title while Alt is held", click: true }];
+        }
+
+        function test_mnemonicsEndWhenAMenuOpens(data) {
+            var fileMenu = window.menuBar.menuAt(0);
+            window.requestActivate();
+            tryCompare(window, "active", true);
+            keyPress(Qt.Key_Alt, Qt.AltModifier);
+            compare(fileMenu.title, "<u>&F</u>ile");
+            if (data.click) {
+                var title = window.menuBar.itemAt(0);
+                mouseClick(title, title.width / 2, title.height / 2);
+            } else {
+                keyPress(Qt.Key_F, Qt.AltModifier);
+            }
+            tryCompare(fileMenu, "opened", true);
+            if (!data.click)
+                keyRelease(Qt.Key_F, Qt.AltModifier);
+            keyRelease(Qt.Key_Alt);
+            compare(fileMenu.title, "File");
+            waitForRendering(window.contentItem);
+            grabImage(window.contentItem.parent).save(screenshotDir + "/studio-menu-after-alt-"
+                                                      + (data.click ? "click" : "f") + ".png");
+            keyClick(Qt.Key_Escape);
+            tryCompare(fileMenu, "opened", false);
+            for (var i = 0; i < 4; ++i)
+                verify(window.menuBar.menuAt(i).title.indexOf("<u>") === -1, window.menuBar.menuAt(i).title);
+            // Alt held down again underlines as before.
+            keyPress(Qt.Key_Alt, Qt.AltModifier);
+            compare(fileMenu.title, "<u>&F</u>ile");
+            keyRelease(Qt.Key_Alt);
+            compare(fileMenu.title, "File");
+        }
+
         function test_updateNoticeAndMenuItem() {
             var notice = findChild(window, "updateNotification");
             verify(!notice.visible);

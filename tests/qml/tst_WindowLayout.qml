@@ -120,21 +120,43 @@ Item {
             return sizes;
         }
 
-        function test_everyViewTabIsInsideTheViewAndTakesClicks(data) {
-            resize(data);
+        // Each tab is shown inside the view and selects its state when clicked.
+        function clickEveryTab() {
             var view = sceneRect(item("frame3DView"));
             var selector = item("frameViewModeSelector");
             // The last tab first, so each click changes the state.
             for (var i = tabKeys.length - 1; i >= 0; --i) {
                 var tab = item("tab_" + tabKeys[i]);
-                verify(tab.visible && tab.width > 0 && tab.height > 0, tabKeys[i]);
+                verify(tab.visible && tab.width >= 20 && tab.height >= 20,
+                       tabKeys[i] + " " + JSON.stringify(sceneRect(tab)));
                 verifyInside(sceneRect(tab), view, 0, tabKeys[i]);
                 click(tab);
                 compare(selector.state, tabKeys[i]);
             }
+        }
+
+        function test_everyViewTabIsInsideTheViewAndTakesClicks(data) {
+            resize(data);
+            clickEveryTab();
             if (data.tag === "large")
-                compare(item("tab_color").height, selector.minimumPreviewHeight);
+                compare(item("tab_color").height, item("frameViewModeSelector").minimumPreviewHeight);
             screenshot("tabs " + data.tag);
+        }
+
+        // A frame without pixels or of an extreme shape still gets tabs that can be clicked.
+        function test_everyViewTabTakesClicksWhateverTheFrameShape_data() {
+            return [{ tag: "0 x 0", width: 0, height: 0 }, { tag: "0 x 5", width: 0, height: 5 },
+                    { tag: "5 x 0", width: 5, height: 0 }, { tag: "1944 x 1", width: 1944, height: 1 },
+                    { tag: "1 x 1944", width: 1, height: 1944 }];
+        }
+
+        function test_everyViewTabTakesClicksWhateverTheFrameShape(data) {
+            var frame = yarvo.frameView3D.currentFrame;
+            frame.width = data.width;
+            frame.height = data.height;
+            resize(sizes[0]);
+            clickEveryTab();
+            screenshot("tabs frame " + data.tag.replace(/ /g, ""));
         }
 
         function test_menuBarButtonsAreInsideTheView_data() {

@@ -7,6 +7,8 @@
 #include "qt/views/DepthViewSettings.h"
 #include "qt/views/FrameView3D.h"
 #include "qt/views/PointCloudRendererItem.h"
+#include "sdk/core/src/files/Ydf.h"
+#include "tests/qt/frames/FrameFixtures.h"
 #include "tests/support/StudioWindow.h"
 
 #include <Yarvo/Application.h>
@@ -62,6 +64,18 @@ namespace
         qputenv("YARVO_SIM_WORLD", "empty");
     }
 
+    /// The sample's file with its points replaced by the cloud, without settings: a frame file of a
+    /// shape or with points that no camera of the simulated world gives.
+    QString writeFrameFile(const QString &name, const Yarvo::PointCloud &cloud)
+    {
+        auto contents = Yarvo::Detail::readYdf(sampleFile.toStdString());
+        contents.pointCloud = cloud;
+        contents.settingsYaml.reset();
+        const QString path = QStringLiteral(YARVO_TEST_OUTPUT_DIR "/frame-views-%1.ydf").arg(name);
+        Yarvo::Detail::writeYdf(path.toStdString(), contents);
+        return path;
+    }
+
     template<typename T = QQuickItem>
     T *item(const char *objectName)
     {
@@ -96,6 +110,12 @@ namespace
     bool isBackground(QRgb pixel, int grey)
     {
         return std::abs(qRed(pixel) - grey) <= 3 && std::abs(qGreen(pixel) - grey) <= 3 && std::abs(qBlue(pixel) - grey) <= 3;
+    }
+
+    /// The colour of the middle of the depth scale, where a flat frame's points lie.
+    bool isMiddleDepthColour(QRgb pixel)
+    {
+        return std::abs(qRed(pixel) - 128) <= 24 && qGreen(pixel) >= 230 && std::abs(qBlue(pixel) - 128) <= 24;
     }
 
     bool isBoxColour(QRgb pixel)
@@ -351,6 +371,90 @@ namespace
         EXPECT_GT(fractionOf(image.copy(centre), [](QRgb p) { return isBackground(p, 22); }), 0.95);
         depth.fixedZRangeEnabled().setValue(false);
         setState("pointCloud");
+    }
+
+    // Frames without pixels: the tab strip stays open and every tab takes a click.
+    TEST_F(FrameViewsScreenshots, EveryTabOfAFrameWithoutPixelsTakesClicks)
+    {
+        QWindow *window = YarvoTest::studioWindow();
+        QQuickItem *selector = item("frameViewModeSelector");
+        for(const auto &[width, height] : { std::pair<std::size_t, std::size_t>{ 0, 0 }, { 0, 5 }, { 5, 0 } })
+        {
+            const QString name = QStringLiteral("%1x%2").arg(width).arg(height);
+            ASSERT_TRUE(openFrameFile(writeFrameFile(name, YarvoTest::flatPointCloud(width, height))));
+            ASSERT_EQ(view().currentFrame()->width(), int(width));
+            // The last tab first, so each click changes the state.
+            for(const char *key : { "normal", "snr", "depth", "color", "pointCloud" })
+            {
+                const QByteArray tabName = QByteArray{ "tab_" } + key;
+                QQuickItem *tab = item(tabName.constData());
+                ASSERT_NE(tab, nullptr) << key;
+                ASSERT_TRUE(tab->isVisible() && tab->width() >= 20 && tab->height() >= 20)
+                    << qPrintable(name) << " " << key << " " << tab->width() << " x " << tab->height();
+                const QPoint centre = tab->mapToScene(QPointF{ tab->width() / 2, tab->height() / 2 }).toPoint();
+                QTest::mouseMove(window, centre);
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+                EXPECT_EQ(selector->property("state").toString().toStdString(), key) << qPrintable(name);
+            }
+            grab(frame3DView(), QStringLiteral("no-pixels-%1").arg(name));
+        }
+        setState("pointCloud");
+        ASSERT_TRUE(openFrameFile(sampleFile));
+    }
+
+    // Points all at one depth: the automatic range is widened around them, so the depth image, its
+    // colour bar and the point cloud coloured by depth show them in the middle colour of the scale.
+    // Equal bounds that the user set are still refused.
+    TEST_F(FrameViewsScreenshots, FlatFramesAreDrawnByDepth)
+    {
+        const auto onePoint = YarvoTest::makePointCloud(8, 6, [](std::size_t row, std::size_t col) {
+            const float z = row == 2 && col == 3 ? 1000.F : YarvoTest::nan;
+            return Yarvo::PointXYZW{ 0.F, 0.F, z, 1.F };
+        });
+        const auto plane = YarvoTest::makePointCloud(64, 40, [](std::size_t row, std::size_t col) {
+            return Yarvo::PointXYZW{ (float(col) - 31.5F) * 5.F, (float(row) - 19.5F) * 5.F, 1000.F, 1.F };
+        });
+        struct Case
+        {
+            const char *name;
+            const Yarvo::PointCloud &cloud;
+            double shownFraction; // of the depth image in the middle colour
+        };
+        YarvoQt::DepthViewSettings &depth = view().depthViewSettingsObject();
+        for(const Case &c : { Case{ "one-point", onePoint, 1.0 / 48 }, Case{ "plane", plane, 1.0 } })
+        {
+            ASSERT_TRUE(openFrameFile(writeFrameFile(QLatin1String(c.name), c.cloud)));
+            setState("depth");
+            EXPECT_TRUE(view().validZRange()) << c.name;
+            EXPECT_EQ(item("centerMessage")->property("text").toString().toStdString(), "") << c.name;
+            EXPECT_TRUE(item("depthImage")->isVisible()) << c.name;
+            EXPECT_TRUE(item("depthColorBar")->isVisible()) << c.name;
+            grab(frame3DView(), QStringLiteral("flat-%1-depth-view").arg(QLatin1String(c.name)));
+            const QImage image = grab(item("depthImage"), QStringLiteral("flat-%1-depth").arg(QLatin1String(c.name)));
+            // The image's edges are smoothed into the background.
+            const double shown = fractionOf(image, isMiddleDepthColour);
+            EXPECT_GT(shown, 0.8 * c.shownFraction) << c.name;
+            EXPECT_LT(shown, c.shownFraction + 0.01) << c.name;
+
+            // Switched to a fixed range, the fields take the widened range: still drawn.
+            depth.fixedZRangeEnabled().setValue(true);
+            EXPECT_EQ(item("centerMessage")->property("text").toString().toStdString(), "") << c.name;
+            EXPECT_TRUE(item("depthImage")->isVisible()) << c.name;
+            depth.zMin().setValue(1000.0);
+            depth.zMax().setValue(1000.0);
+            EXPECT_EQ(item("centerMessage")->property("text").toString().toStdString(),
+                      "The specified Z-Range is invalid! Maximum must be greater than Minimum.")
+                << c.name;
+            EXPECT_FALSE(item("depthImage")->isVisible()) << c.name;
+            depth.fixedZRangeEnabled().setValue(false);
+        }
+        setState("pointCloud");
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::DepthJet);
+        pointCloud()->resetView();
+        const QImage cloud = grab(pointCloud(), "flat-plane-points-depth");
+        pointCloud()->setColorMode(YarvoQt::PointCloudRendererItem::Colors);
+        EXPECT_GT(fractionOf(cloud, isMiddleDepthColour), 0.01);
+        ASSERT_TRUE(openFrameFile(sampleFile));
     }
 
     /// The text items under root that are shown.

@@ -3,6 +3,7 @@
 #include "qt/settings/BoolValue.h"
 #include "qt/settings/DecimalValue.h"
 #include "qt/views/ArcballMouseAdapter.h"
+#include "qt/views/AutomaticZRange.h"
 #include "qt/views/CameraImageItem.h"
 #include "qt/views/DepthViewSettings.h"
 #include "qt/views/FrameTextures.h"
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -136,8 +139,53 @@ namespace
         depth().fixedZRangeEnabled().setValue(false);
         view.setCurrentFrame(frame3D(YarvoTest::flatPointCloud(4, 2, 700.F)));
         depth().fixedZRangeEnabled().setValue(true);
-        EXPECT_EQ(zRange(), std::make_pair(700.F, 700.F));
-        EXPECT_FALSE(view.validZRange());
+        EXPECT_EQ(zRange(), std::make_pair(699.F, 701.F));
+        EXPECT_TRUE(view.validZRange());
+    }
+
+    // Points all at one depth (a flat plane, a single point): the range shown and the one the
+    // fixed range starts from lie a millimetre either side, so the frame has a colour scale; equal
+    // bounds that the user types are still invalid.
+    TEST_F(FrameViews, FlatFrameGetsARangeAroundItsDepth)
+    {
+        const auto onePoint = YarvoTest::makePointCloud(3, 2, [](std::size_t row, std::size_t col) {
+            return Yarvo::PointXYZW{ 0.F, 0.F, row == 1 && col == 2 ? 700.F : YarvoTest::nan, 1.F };
+        });
+        for(const auto &[name, cloud] : { std::pair{ "plane", YarvoTest::flatPointCloud(4, 2, 700.F) },
+                                          std::pair{ "one point", onePoint } })
+        {
+            depth().fixedZRangeEnabled().setValue(false);
+            view.setCurrentFrame(frame3D(cloud));
+            EXPECT_EQ(zRange(), std::make_pair(699.F, 701.F)) << name;
+            EXPECT_TRUE(view.validZRange()) << name;
+            EXPECT_TRUE(view.hasPointsInsideZRange()) << name;
+
+            depth().fixedZRangeEnabled().setValue(true);
+            EXPECT_EQ(depth().zMin().value(), 699.0) << name;
+            EXPECT_EQ(depth().zMax().value(), 701.0) << name;
+            EXPECT_TRUE(view.validZRange()) << name;
+
+            depth().zMin().setValue(700.0);
+            depth().zMax().setValue(700.0);
+            EXPECT_EQ(zRange(), std::make_pair(700.F, 700.F)) << name;
+            EXPECT_FALSE(view.validZRange()) << name;
+        }
+    }
+
+    // Far away a millimetre is below a float's step: the range still has a width there.
+    TEST(AutomaticZRange, WidensOnlyARangeOfNoWidth)
+    {
+        const float far = 3.0e7F;
+        for(const float z : { 0.F, 0.25F, 700.F, far, std::numeric_limits<float>::max() / 2 })
+        {
+            const RangeF range = automaticZRange(RangeF{ z, z });
+            EXPECT_LT(range.min(), z) << z;
+            EXPECT_GT(range.max(), z) << z;
+            EXPECT_TRUE(std::isfinite(range.min()) && std::isfinite(range.max())) << z;
+        }
+        EXPECT_EQ(automaticZRange(RangeF{ 700.F, 700.F }), RangeF(699.F, 701.F));
+        EXPECT_EQ(automaticZRange(RangeF{ 412.5F, 1033.25F }), RangeF(412.5F, 1033.25F));
+        EXPECT_EQ(automaticZRange(RangeF{ far, std::nextafter(far, 1.0e8F) }), RangeF(far, std::nextafter(far, 1.0e8F)));
     }
 
     TEST_F(FrameViews, FrameWithoutValidPoints)

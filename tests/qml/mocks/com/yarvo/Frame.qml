@@ -9,7 +9,8 @@ QtObject {
     property int type: 1
     property int width: 0
     property int height: 0
-    property real aspectRatio: height > 0 ? width / height : 1
+    // As the frame gives it: NaN or Infinity for a frame without pixels.
+    property real aspectRatio: width / height
     property bool hasValidPoints: false
     property QtObject settingsInfoModel: null
     property QtObject frameInfoModel: null
