@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/application/ExecutionContextManager.h"
+#include "qt/application/LatestRun.h"
 #include "qt/application/QueuedCall.h"
 #include "qt/application/SignalProxy.h"
 #include "sdk/common/Exception.h"
@@ -74,6 +75,20 @@ namespace YarvoQt
                 return;
             }
             postCall(&m_ownerContext, std::forward<Continuation>(continuation));
+        }
+
+        /// Like `runInOwnerThread`, but `continuation()` runs only if `run` is still the latest of
+        /// `runs` by then: what a superseded run brings back never undoes a newer one. `runs`
+        /// belongs to the owner and lives as long as it.
+        template<typename Continuation>
+        void runInOwnerThreadIfLatest(const LatestRun &runs, LatestRun::Number run, Continuation &&continuation)
+        {
+            runInOwnerThread([&runs, run, continuation = std::forward<Continuation>(continuation)]() mutable {
+                if(runs.isLatest(run))
+                {
+                    continuation();
+                }
+            });
         }
 
         /// GUI thread. Stops accepting work and calls `onDrained` once no task is running or

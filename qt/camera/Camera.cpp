@@ -205,7 +205,7 @@ namespace YarvoQt
 
     void Camera::connect()
     {
-        const std::uint64_t operation = beginStatusOperation(Connecting);
+        const LatestRun::Number operation = beginStatusOperation(Connecting);
         runInApiThread([this, operation](Yarvo::Camera &camera) {
             bool sdkConnected = false;
             try
@@ -235,7 +235,7 @@ namespace YarvoQt
 
     void Camera::disconnect()
     {
-        const std::uint64_t operation = beginStatusOperation(Disconnecting);
+        const LatestRun::Number operation = beginStatusOperation(Disconnecting);
         runInApiThread([this, operation](Yarvo::Camera &camera) {
             try
             {
@@ -308,13 +308,13 @@ namespace YarvoQt
         assignProperty(this, m_cameraStatus, status, &Camera::cameraStatusChanged);
     }
 
-    std::uint64_t Camera::beginStatusOperation(CameraStatus status)
+    LatestRun::Number Camera::beginStatusOperation(CameraStatus status)
     {
         setCameraStatus(status);
-        return ++m_statusOperation;
+        return m_statusOperations.begin();
     }
 
-    void Camera::settleStatus(std::uint64_t operation, CameraStatus status)
+    void Camera::settleStatus(LatestRun::Number operation, CameraStatus status)
     {
         const StatusClock::Time settledAt = StatusClock::advance();
         runInOwnerThreadIfCurrent(operation, [this, status, settledAt] {

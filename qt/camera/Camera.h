@@ -196,21 +196,16 @@ namespace YarvoQt
         void setCameraStatus(CameraStatus status);
         /// API thread, once an operation's SDK work is done: posts the status it ends in, marked
         /// as settled now, so that no state read before replaces it.
-        void settleStatus(std::uint64_t operation, CameraStatus status);
+        void settleStatus(LatestRun::Number operation, CameraStatus status);
         /// Connect, disconnect and firmware update each begin with a status of their own and
         /// post the later ones. Sets `status` and returns the number of the new operation.
-        std::uint64_t beginStatusOperation(CameraStatus status);
+        LatestRun::Number beginStatusOperation(CameraStatus status);
         /// Queues `continuation()` to the GUI thread, where it runs only if no later operation has
         /// begun meanwhile: a superseded operation's result never overwrites a newer status.
         template<typename Continuation>
-        void runInOwnerThreadIfCurrent(std::uint64_t operation, Continuation continuation)
+        void runInOwnerThreadIfCurrent(LatestRun::Number operation, Continuation &&continuation)
         {
-            runInOwnerThread([this, operation, continuation = std::move(continuation)]() mutable {
-                if(operation == m_statusOperation)
-                {
-                    continuation();
-                }
-            });
+            runInOwnerThreadIfLatest(m_statusOperations, operation, std::forward<Continuation>(continuation));
         }
         void setCaptureStatus(CaptureStatus status);
         void setStoppingLiveMode(bool stopping);
@@ -238,7 +233,7 @@ namespace YarvoQt
         QString m_serialNumber;
         QString m_networkIpv4Address;
         CameraStatus m_cameraStatus = Available;
-        std::uint64_t m_statusOperation = 0;
+        LatestRun m_statusOperations;
         StatusClock::Time m_statusSettledAt = 0;
         CaptureStatus m_captureStatus = Idle;
         InaccessibleReason m_inaccessibleReason = InaccessibleReasonNone;

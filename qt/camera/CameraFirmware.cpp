@@ -7,7 +7,7 @@ namespace YarvoQt
 {
     void Camera::updateFirmware()
     {
-        const std::uint64_t operation = beginStatusOperation(FirmwareUpdateInProgress);
+        const LatestRun::Number operation = beginStatusOperation(FirmwareUpdateInProgress);
         runInApiThread([this, operation](Yarvo::Camera &camera) {
             try
             {

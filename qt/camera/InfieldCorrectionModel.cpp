@@ -52,14 +52,9 @@ namespace YarvoQt
     } // namespace
 
     template<typename Continuation>
-    void InfieldCorrectionModel::runInOwnerThreadIfSameRun(std::uint64_t run, Continuation continuation)
+    void InfieldCorrectionModel::runInOwnerThreadIfSameRun(LatestRun::Number run, Continuation &&continuation)
     {
-        m_camera->runInOwnerThread([this, run, continuation = std::move(continuation)]() mutable {
-            if(run == m_run)
-            {
-                continuation();
-            }
-        });
+        m_camera->runInOwnerThreadIfLatest(m_runs, run, std::forward<Continuation>(continuation));
     }
 
     InfieldCorrectionModel::InfieldCorrectionModel(Camera *parent, Camera *camera)
@@ -104,14 +99,14 @@ namespace YarvoQt
             setState(Capturing, {});
             // The board capture works on a copy: the list here is only ever touched on this thread.
             m_camera->capture<Yarvo::Frame>(Camera::OneShot,
-                                            [this, run = m_run, inputs = m_inputs](Yarvo::Camera &camera) {
+                                            [this, run = m_runs.latest(), inputs = m_inputs](Yarvo::Camera &camera) {
                                                 return captureBoard(camera, run, inputs);
                                             });
         });
     }
 
     // The frame goes to the 3D view all the same: it is the camera's capture, not the wizard's.
-    Yarvo::Frame InfieldCorrectionModel::captureBoard(Yarvo::Camera &camera, std::uint64_t run, Inputs inputs)
+    Yarvo::Frame InfieldCorrectionModel::captureBoard(Yarvo::Camera &camera, LatestRun::Number run, Inputs inputs)
     {
         try
         {
@@ -180,7 +175,7 @@ namespace YarvoQt
                                                         const char *failedText)
     {
         m_camera->runInApiThread(
-            [this, run = m_run, change = std::move(change), done, failed, failedText](Yarvo::Camera &camera) {
+            [this, run = m_runs.latest(), change = std::move(change), done, failed, failedText](Yarvo::Camera &camera) {
                 try
                 {
                     change(camera);
@@ -236,7 +231,7 @@ namespace YarvoQt
 
     void InfieldCorrectionModel::clearCapturesAndResult()
     {
-        ++m_run;
+        m_runs.begin();
         setInputs({});
         if(m_result)
         {

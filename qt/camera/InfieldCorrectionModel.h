@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/application/LatestRun.h"
 #include "qt/camera/InfieldCorrectionModelResult.h"
 
 #include <Yarvo/Experimental/Calibration.h>
@@ -7,7 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -90,7 +90,7 @@ namespace YarvoQt
         /// Queues `continuation()` to the GUI thread, where it runs only if the wizard is still in
         /// the run `run`: what an operation brings back must not undo a later reset.
         template<typename Continuation>
-        void runInOwnerThreadIfSameRun(std::uint64_t run, Continuation continuation);
+        void runInOwnerThreadIfSameRun(LatestRun::Number run, Continuation &&continuation);
         void setInputs(Inputs inputs);
         void setResult(InfieldCorrectionFigures figures);
         void setLastCorrectionTimeStamp(const QString &timeStamp);
@@ -101,7 +101,7 @@ namespace YarvoQt
                                     State failed,
                                     const char *failedText);
         /// API thread: the board capture of one captureAndCalculateCorrection.
-        Yarvo::Frame captureBoard(Yarvo::Camera &camera, std::uint64_t run, Inputs inputs);
+        Yarvo::Frame captureBoard(Yarvo::Camera &camera, LatestRun::Number run, Inputs inputs);
 
         Camera *m_camera;
         Inputs m_inputs;
@@ -109,8 +109,7 @@ namespace YarvoQt
         QString m_errorMessage;
         QString m_lastCorrectionTimeStamp;
         std::optional<InfieldCorrectionModelResult> m_result;
-        /// GUI thread. The number of the wizard's current run, from one drop of the captures to
-        /// the next.
-        std::uint64_t m_run = 0;
+        /// GUI thread. The wizard's runs, from one drop of the captures to the next.
+        LatestRun m_runs;
     };
 } // namespace YarvoQt

@@ -24,7 +24,6 @@ namespace
     using YarvoQt::InfieldCorrectionModel;
     using YarvoTest::findInStudio;
 
-
     void saveScreenshot(const char *name)
     {
         // Sections grow with an animation when lines appear.
@@ -48,15 +47,32 @@ namespace
         return item != nullptr && item->isVisible();
     }
 
-    TEST(InfieldWindow, CapturesTheBoardShowsTheFiguresAndSavesTheCorrection)
+    /// The started program with its primary camera connected, and that camera's infield model.
+    struct ConnectedStudio
+    {
+        YarvoQt::Application *yarvo = nullptr;
+        YarvoQt::Camera *camera = nullptr;
+        InfieldCorrectionModel *model = nullptr;
+    };
+
+    void waitForConnectedStudio(ConnectedStudio &studio)
     {
         ASSERT_TRUE(YarvoTest::waitForConnectedStudio(timeoutMs));
-        YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
+        studio.yarvo = YarvoTest::yarvoObject();
         // Without a window manager the window keeps its minimum size; room for the whole panel.
         YarvoTest::studioWindow()->resize(1280, 1000);
-        YarvoQt::Camera *camera = yarvo->primaryCamera();
-        auto *model = qobject_cast<InfieldCorrectionModel *>(camera->infieldCalibrationModel());
-        ASSERT_NE(model, nullptr);
+        studio.camera = studio.yarvo->primaryCamera();
+        studio.model = qobject_cast<InfieldCorrectionModel *>(studio.camera->infieldCalibrationModel());
+        ASSERT_NE(studio.model, nullptr);
+    }
+
+    TEST(InfieldWindow, CapturesTheBoardShowsTheFiguresAndSavesTheCorrection)
+    {
+        ConnectedStudio studio;
+        ASSERT_NO_FATAL_FAILURE(waitForConnectedStudio(studio));
+        YarvoQt::Application *yarvo = studio.yarvo;
+        YarvoQt::Camera *camera = studio.camera;
+        InfieldCorrectionModel *model = studio.model;
 
         click("menuInfieldCorrection");
         ASSERT_TRUE(QTest::qWaitFor([] { return isShown("infieldCaptureWizard"); }, timeoutMs));
@@ -97,12 +113,11 @@ namespace
 
     TEST(InfieldWindow, LeftDuringASlowCaptureTheToolOpensAfreshNextTime)
     {
-        ASSERT_TRUE(YarvoTest::waitForConnectedStudio(timeoutMs));
-        YarvoQt::Application *yarvo = YarvoTest::yarvoObject();
-        YarvoTest::studioWindow()->resize(1280, 1000);
-        YarvoQt::Camera *camera = yarvo->primaryCamera();
-        auto *model = qobject_cast<InfieldCorrectionModel *>(camera->infieldCalibrationModel());
-        ASSERT_NE(model, nullptr);
+        ConnectedStudio studio;
+        ASSERT_NO_FATAL_FAILURE(waitForConnectedStudio(studio));
+        YarvoQt::Application *yarvo = studio.yarvo;
+        YarvoQt::Camera *camera = studio.camera;
+        InfieldCorrectionModel *model = studio.model;
         const std::string serialNumber = camera->serialNumber().toStdString();
         YarvoSim::setDelays(serialNumber, std::chrono::milliseconds{ 0 }, std::chrono::seconds{ 3 });
         QSignalSpy frames{ yarvo->frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged };
