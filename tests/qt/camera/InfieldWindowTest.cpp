@@ -48,32 +48,27 @@ namespace
     }
 
     /// The started program with its primary camera connected, and that camera's infield model.
-    struct ConnectedStudio
+    class InfieldWindow : public ::testing::Test
     {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(timeoutMs));
+            yarvo = YarvoTest::yarvoObject();
+            // Without a window manager the window keeps its minimum size; room for the whole panel.
+            YarvoTest::studioWindow()->resize(1280, 1000);
+            camera = yarvo->primaryCamera();
+            model = qobject_cast<InfieldCorrectionModel *>(camera->infieldCalibrationModel());
+            ASSERT_NE(model, nullptr);
+        }
+
         YarvoQt::Application *yarvo = nullptr;
         YarvoQt::Camera *camera = nullptr;
         InfieldCorrectionModel *model = nullptr;
     };
 
-    void waitForConnectedStudio(ConnectedStudio &studio)
+    TEST_F(InfieldWindow, CapturesTheBoardShowsTheFiguresAndSavesTheCorrection)
     {
-        ASSERT_TRUE(YarvoTest::waitForConnectedStudio(timeoutMs));
-        studio.yarvo = YarvoTest::yarvoObject();
-        // Without a window manager the window keeps its minimum size; room for the whole panel.
-        YarvoTest::studioWindow()->resize(1280, 1000);
-        studio.camera = studio.yarvo->primaryCamera();
-        studio.model = qobject_cast<InfieldCorrectionModel *>(studio.camera->infieldCalibrationModel());
-        ASSERT_NE(studio.model, nullptr);
-    }
-
-    TEST(InfieldWindow, CapturesTheBoardShowsTheFiguresAndSavesTheCorrection)
-    {
-        ConnectedStudio studio;
-        ASSERT_NO_FATAL_FAILURE(waitForConnectedStudio(studio));
-        YarvoQt::Application *yarvo = studio.yarvo;
-        YarvoQt::Camera *camera = studio.camera;
-        InfieldCorrectionModel *model = studio.model;
-
         click("menuInfieldCorrection");
         ASSERT_TRUE(QTest::qWaitFor([] { return isShown("infieldCaptureWizard"); }, timeoutMs));
         EXPECT_FALSE(isShown("mainSidePanel"));
@@ -86,7 +81,7 @@ namespace
         {
             click("captureAndMeasureButton");
             ASSERT_TRUE(QTest::qWaitFor(
-                [model, camera] { return !model->isBusy() && !camera->capturing(); }, timeoutMs));
+                [this] { return !model->isBusy() && !camera->capturing(); }, timeoutMs));
             ASSERT_EQ(model->state(), InfieldCorrectionModel::CaptureSuccess) << model->errorMessage().toStdString();
             EXPECT_EQ(model->captureCount(), capture);
         }
@@ -96,7 +91,7 @@ namespace
         saveScreenshot("two-captures");
 
         click("saveCorrectionButton");
-        ASSERT_TRUE(QTest::qWaitFor([model] { return model->state() == InfieldCorrectionModel::SaveSuccess; }, timeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return model->state() == InfieldCorrectionModel::SaveSuccess; }, timeoutMs));
         ASSERT_TRUE(QTest::qWaitFor([] { return isShown("savedContent"); }, timeoutMs));
         EXPECT_TRUE(findInStudio("infieldLastCorrection")->property("text").toString().startsWith("Last correction: "));
         EXPECT_FALSE(findInStudio("captureAndMeasureButton")->isEnabled());
@@ -111,13 +106,8 @@ namespace
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
 
-    TEST(InfieldWindow, LeftDuringASlowCaptureTheToolOpensAfreshNextTime)
+    TEST_F(InfieldWindow, LeftDuringASlowCaptureTheToolOpensAfreshNextTime)
     {
-        ConnectedStudio studio;
-        ASSERT_NO_FATAL_FAILURE(waitForConnectedStudio(studio));
-        YarvoQt::Application *yarvo = studio.yarvo;
-        YarvoQt::Camera *camera = studio.camera;
-        InfieldCorrectionModel *model = studio.model;
         const std::string serialNumber = camera->serialNumber().toStdString();
         YarvoSim::setDelays(serialNumber, std::chrono::milliseconds{ 0 }, std::chrono::seconds{ 3 });
         QSignalSpy frames{ yarvo->frameView3D(), &YarvoQt::FrameViewBase::currentFrameChanged };
@@ -131,7 +121,7 @@ namespace
         EXPECT_TRUE(camera->capturing());
 
         // The tool opens again once the camera's capture is over; its board frame is in the 3D view.
-        ASSERT_TRUE(QTest::qWaitFor([camera] { return !camera->capturing(); }, timeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !camera->capturing(); }, timeoutMs));
         YarvoSim::setDelays(serialNumber, std::chrono::milliseconds{ 0 }, std::chrono::milliseconds{ 0 });
         EXPECT_EQ(frames.count(), 1);
         click("menuInfieldCorrection");
