@@ -7,6 +7,7 @@
 #include "qt/settings/DecimalValue.h"
 #include "qt/settings/ObjectModel.h"
 #include "qt/settings/SettingsModel.h"
+#include "tests/support/StudioErrorPopup.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
@@ -31,6 +32,10 @@ namespace
     using S = Yarvo::Settings;
     using YarvoQt::Settings::DecimalValue;
     using YarvoTest::findInStudio;
+    using YarvoTest::closeErrorPopup;
+    using YarvoTest::errorPopupOpen;
+    using YarvoTest::errorPopupText;
+    using YarvoTest::fatalErrorReported;
 
     // Scripted before the program starts, so that its settings models are built with these limits.
     const bool scripted = [] {
@@ -47,30 +52,14 @@ namespace
             qobject_cast<YarvoQt::Settings::Container *>(container)->childNodeByPathOrThrow(path));
     }
 
-    QObject *errorPopup()
-    {
-        return findInStudio<QObject>("errorPopup");
-    }
-
-    bool errorPopupOpen()
-    {
-        return errorPopup()->property("opened").toBool();
-    }
-
-    bool fatalErrorReported()
-    {
-        return YarvoTest::studioMessages().contains("onFatalError");
-    }
-
     /// Waits for the popup with `text`, grabs the window and closes the popup.
     void expectErrorPopup(const QString &text, const char *screenshotName)
     {
         ASSERT_TRUE(QTest::qWaitFor(errorPopupOpen, timeoutMs)) << screenshotName;
-        EXPECT_EQ(errorPopup()->property("informativeText").toString(), text);
+        EXPECT_EQ(errorPopupText(), text);
         ASSERT_TRUE(YarvoTest::grabStudio().save(
             QStringLiteral(YARVO_TEST_OUTPUT_DIR "/unlimited-camera-%1.png").arg(QLatin1String(screenshotName))));
-        QMetaObject::invokeMethod(errorPopup(), "close");
-        ASSERT_TRUE(QTest::qWaitFor([] { return !errorPopupOpen(); }, timeoutMs));
+        ASSERT_TRUE(closeErrorPopup(timeoutMs));
     }
 
     TEST(UnlimitedCameraWindow, RefusedValuesAreShownInThePopupAndTheProgramGoesOn)

@@ -7,6 +7,7 @@
 #include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView2D.h"
 #include "qt/views/FrameView3D.h"
+#include "tests/support/StudioErrorPopup.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
@@ -31,6 +32,10 @@ namespace
     using YarvoQt::Camera;
     using YarvoTest::findInStudio;
     using YarvoTest::yarvoObject;
+    using YarvoTest::closeErrorPopup;
+    using YarvoTest::errorPopupOpen;
+    using YarvoTest::errorPopupText;
+    using YarvoTest::fatalErrorReported;
 
     Camera &camera()
     {
@@ -78,32 +83,6 @@ namespace
         return ::testing::AssertionSuccess();
     }
 
-    QObject *errorPopup()
-    {
-        return findInStudio<QObject>("errorPopup");
-    }
-
-    bool errorPopupOpen()
-    {
-        return errorPopup()->property("opened").toBool();
-    }
-
-    QString errorPopupText()
-    {
-        return errorPopup()->property("informativeText").toString();
-    }
-
-    void closeErrorPopup()
-    {
-        QMetaObject::invokeMethod(errorPopup(), "close");
-        ASSERT_TRUE(QTest::qWaitFor([] { return !errorPopupOpen(); }, timeoutMs));
-    }
-
-    bool fatalErrorReported()
-    {
-        return YarvoTest::studioMessages().contains("onFatalError");
-    }
-
     class FramesBeyondTheTextureLimit : public ::testing::Test
     {
     protected:
@@ -148,7 +127,7 @@ namespace
                                              .arg(QLatin1String(c.is3D ? "3d" : "2d"))
                                              .arg(c.width)
                                              .arg(c.height));
-            ASSERT_NO_FATAL_FAILURE(closeErrorPopup());
+            ASSERT_TRUE(closeErrorPopup(timeoutMs));
         }
         ASSERT_NE(YarvoTest::studioWindow(), nullptr);
         EXPECT_TRUE(YarvoTest::studioWindow()->isVisible());
@@ -158,7 +137,7 @@ namespace
     {
         ASSERT_TRUE(capture(true, limit + 1, 1));
         ASSERT_TRUE(QTest::qWaitFor(errorPopupOpen, timeoutMs));
-        ASSERT_NO_FATAL_FAILURE(closeErrorPopup());
+        ASSERT_TRUE(closeErrorPopup(timeoutMs));
         YarvoQt::Frame3D *frame = yarvoObject()->frameView3D()->currentFrame3D();
         const QTemporaryDir dir;
         const QString path = dir.filePath("wide.ydf");
@@ -175,7 +154,7 @@ namespace
         ASSERT_TRUE(QTest::qWaitFor(errorPopupOpen, timeoutMs));
         EXPECT_TRUE(errorPopupText().contains("too large to show")) << errorPopupText().toStdString();
         EXPECT_FALSE(fatalErrorReported());
-        ASSERT_NO_FATAL_FAILURE(closeErrorPopup());
+        ASSERT_TRUE(closeErrorPopup(timeoutMs));
     }
 
     TEST_F(FramesBeyondTheTextureLimit, AreReportedOnceInLiveMode)
