@@ -31,7 +31,6 @@ namespace
     int &preparePlatform(int &argc, char **argv)
     {
         qputenv("QT_QPA_PLATFORM", "xcb");
-        YarvoQt::requireXDisplay(argc, argv);
         QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
         return argc;
     }
@@ -40,8 +39,13 @@ namespace
 namespace YarvoQt
 {
     GuiApplication::GuiApplication(int &argc, char **argv)
+        : GuiApplication{ argc, argv, requireXDisplay(argc, argv) }
+    {}
+
+    GuiApplication::GuiApplication(int &argc, char **argv, XDisplayConnection displayUntilQtConnected)
         : QApplication{ preparePlatform(argc, argv), argv }
     {
+        displayUntilQtConnected.reset();
         QMetaObject::invokeMethod(
             this, [this] { m_eventLoopRunning = true; }, Qt::QueuedConnection);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/XDisplay.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -32,6 +34,9 @@ namespace YarvoQt
         [[noreturn]] static void showErrorMessageBoxAndThrow(const QString &message);
 
     private:
+        /// Qt connects to the display while the display check still holds its connection.
+        GuiApplication(int &argc, char **argv, XDisplayConnection displayUntilQtConnected);
+
         void shutDownForFatalError(const QString &message);
 
         std::atomic<bool> m_eventLoopRunning{ false };

@@ -28,7 +28,12 @@ namespace YarvoQt
         }
     } // namespace
 
-    void requireXDisplay(int argc, char **argv)
+    void XConnectionCloser::operator()(xcb_connection_t *connection) const
+    {
+        xcb_disconnect(connection);
+    }
+
+    XDisplayConnection requireXDisplay(int argc, char **argv)
     {
         const std::string display = displayName(argc, argv);
         if(display.empty())
@@ -36,12 +41,12 @@ namespace YarvoQt
             throw std::runtime_error{ std::string{ "No X display is set (the environment variable DISPLAY is empty)." }
                                       + needsDisplay };
         }
-        xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-        const bool connected = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        if(!connected)
+        // xcb gives a connection object even when connecting failed; it must be closed either way.
+        XDisplayConnection connection{ xcb_connect(display.c_str(), nullptr) };
+        if(xcb_connection_has_error(connection.get()) != 0)
         {
             throw std::runtime_error{ "Cannot connect to the X display \"" + display + "\"." + needsDisplay };
         }
+        return connection;
     }
 } // namespace YarvoQt

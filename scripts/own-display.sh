@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command on an X display of its own. Window tests run side by side; on one shared display
 # each new window takes the keyboard focus from the others, so their shortcuts and keys get lost.
+# -noreset: by default the server resets whenever its last client leaves, and a client that connects
+# during the reset is refused or never served; tests start programs one after another.
 set -uo pipefail
 
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 stop_xvfb() {
   kill "$xvfb_pid" 2>/dev/null

@@ -6,12 +6,16 @@
 #include "sdk/common/Exception.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <xcb/xcb.h>
 
 #include <iostream>
 
@@ -88,6 +92,17 @@ int main(int argc, char **argv)
             const QStringList arguments = QCoreApplication::arguments();
             std::cout << "Arguments: " << arguments.size() << " \"" << arguments.join(' ').toStdString() << "\"\n"
                       << "Platform: " << QGuiApplication::platformName().toStdString() << std::endl;
+            return 0;
+        }
+        if(scenario == "x-client-number")
+        {
+            const YarvoQt::GuiApplication application;
+            auto *connection = static_cast<xcb_connection_t *>(
+                QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("connection"));
+            // The server numbers its clients in the high bits of their resource ids, reusing the
+            // lowest free number.
+            const xcb_setup_t *setup = xcb_get_setup(connection);
+            std::cout << "Qt's X client: " << setup->resource_id_base / (setup->resource_id_mask + 1u) << std::endl;
             return 0;
         }
         if(scenario == "throw-outside")

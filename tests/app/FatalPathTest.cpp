@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QMap>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -100,5 +101,17 @@ namespace
         const ProcessResult run = runProbe("without-arguments");
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.contains("Arguments: 1 \"\"\nPlatform: xcb\n")) << run.out.toStdString();
+    }
+
+    // An X server resets when its last client leaves and refuses or loses the clients that connect
+    // meanwhile: the display check must still be connected when Qt connects. On a display of its
+    // own, with no one else connected, Qt is then not the server's first client.
+    TEST(GuiApplicationStart, QtConnectsWhileTheDisplayCheckIsStillConnected)
+    {
+        const ProcessResult run = runProbe("x-client-number");
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QRegularExpressionMatch number = QRegularExpression{ "Qt's X client: (\\d+)" }.match(run.out);
+        ASSERT_TRUE(number.hasMatch()) << run.out.toStdString();
+        EXPECT_GT(number.captured(1).toInt(), 1);
     }
 } // namespace
