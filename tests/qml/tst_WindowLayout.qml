@@ -283,8 +283,9 @@ Item {
             verify(!contentArea.scrolls, contentArea.contentHeight + " in " + contentArea.height);
 
             window.showError(longError());
+            // A long text is laid out in steps, over several turns of the event loop.
+            tryVerify(function() { return contentArea.scrolls; }, 5000, "long error laid out");
             verifyShownWithOk(popup, "long error");
-            verify(contentArea.scrolls);
             screenshot("long error " + data.tag);
             // The wheel brings the end of the text into view.
             for (var notch = 0; notch < 200 && !contentArea.atYEnd; ++notch) {
@@ -296,8 +297,8 @@ Item {
 
             // A short message while it is open takes its own size again.
             window.showError("A later error");
+            tryCompare(popup, "height", shortHeight);
             verifyShownWithOk(popup, "later error");
-            compare(popup.height, shortHeight);
             screenshot("short error " + data.tag);
             closeWithOk(popup);
         }
