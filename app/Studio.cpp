@@ -67,7 +67,11 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
     m_application->start();
 }
 
-Studio::~Studio() = default;
+Studio::~Studio()
+{
+    // Children die only after the application is gone; the network's thread must end before it.
+    delete m_softwareUpdate;
+}
 
 void Studio::createOwnedObjects(const StudioSetup &setup)
 {

@@ -36,6 +36,10 @@ int main(int argc, char **argv)
     return runReportingErrors([&] {
         // Port 9 (discard) has no listener here: the update check fails at once, on this machine.
         Studio studio{ argc, argv, {}, StudioSetup{ rootQml, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
+        QObject::connect(studio.softwareUpdate(), &QObject::destroyed, [] {
+            std::cout << "Update check ended " << (QCoreApplication::instance() != nullptr ? "before" : "after")
+                      << " the application" << std::endl;
+        });
         return studio.exec();
     });
 }

@@ -39,6 +39,15 @@ namespace
         EXPECT_FALSE(run.out.contains("Box:"));
     }
 
+    // The check's network thread must end while the application still exists; after it, the thread
+    // and the events posted to it are left behind.
+    TEST(StudioStart, TheUpdateCheckEndsBeforeTheApplication)
+    {
+        const ProcessResult run = runProbe("QuitsWhenShown.qml");
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("Update check ended before the application")) << run.out.toStdString();
+    }
+
     TEST(StudioStart, ScaleFromSettingOrScreen)
     {
         // Xvfb's screens have 96 logical DPI, so the screen gives 1.
