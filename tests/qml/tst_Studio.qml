@@ -184,6 +184,9 @@ Item {
             var fileMenu = window.menuBar.menuAt(0);
             window.requestActivate();
             tryCompare(window, "active", true);
+            // The window reads active a moment before its content has the keyboard focus.
+            var container = findChild(window, "container");
+            tryVerify(function() { return container.activeFocus; }, 5000, "the content has the keyboard focus");
             keyPress(Qt.Key_Alt, Qt.AltModifier);
             compare(fileMenu.title, "<u>&F</u>ile");
             if (data.click) {
