@@ -66,6 +66,8 @@ FocusScope {
     implicitHeight: background.height
     onModeChanged: clearSelection()
 
+    // A selection claims Escape before the window's shortcuts are asked for it.
+    Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape && firstSelectedBin !== -1
     Keys.onEscapePressed: {
         if (firstSelectedBin !== -1)
             clearSelection();

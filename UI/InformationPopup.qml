@@ -20,6 +20,8 @@ QC.Popup {
     // Centred over the whole window, wherever the popup is declared.
     parent: QC.Overlay.overlay
     modal: true
+    // Holds the keyboard while open; the focus goes back where it was when it closes.
+    focus: true
     dim: false
     padding: 0
     width: parent ? Math.min(implicitWidth, parent.width - 2 * windowMargin) : implicitWidth

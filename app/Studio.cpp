@@ -1,6 +1,7 @@
 #include "app/Studio.h"
 
 #include "app/Licenses.h"
+#include "app/ModalPopupKeyGuard.h"
 #include "app/ProductInfo.h"
 #include "app/SystemInfo.h"
 #include "app/UiScale.h"
@@ -20,6 +21,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -59,6 +61,7 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
     createRootWindow(setup.rootQml);
     requireOpenGLSceneGraph();
     m_systemInfo->connectToWindow(m_rootWindow);
+    installEventFilter(new ModalPopupKeyGuard{ this });
     if(qEnvironmentVariableIsSet("YS_DEBUG_FPS"))
     {
         connectFrameTimeHandlers();
@@ -69,8 +72,12 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
 
 Studio::~Studio()
 {
-    // Children die only after the application is gone; the network's thread must end before it.
-    delete m_softwareUpdate;
+    // The window and the engine go first: their bindings read the objects handed out through
+    // `studio` until they are gone. The update check's network thread must then end before the
+    // application object, which children would only outlive.
+    m_rootWindowCleanup.reset();
+    m_engine.reset();
+    delete std::exchange(m_softwareUpdate, nullptr);
 }
 
 void Studio::createOwnedObjects(const StudioSetup &setup)

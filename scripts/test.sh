@@ -8,8 +8,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/xvfb.sh"
 
 build_dir="$here/build"
-# Variables for the test processes alone, not for the build.
-test_env=()
+# Variables for the test processes alone, not for the build. glibc's allocator overwrites every
+# block it frees and keeps no per-thread cache that would hand a freed block back unchanged: a read
+# of freed memory anywhere in a test process, inside Qt too, then ends its test instead of passing
+# by luck. The sanitizers' own allocators ignore both variables.
+test_env=(GLIBC_TUNABLES=glibc.malloc.tcache_count=0 MALLOC_PERTURB_=165)
 # LeakSanitizer checks every test process at its exit; scripts/lsan.supp names the libraries whose
 # one-time allocations it does not report. Allocation stacks keep the fast unwinder: the full one
 # takes libgcc's unwinder lock at every allocation, and Mesa's JIT threads then stall on it.

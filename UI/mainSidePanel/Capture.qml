@@ -23,6 +23,17 @@ SidePanelSection {
     readonly property bool canManualCapture: cameraConnected && (manualMode || presetMode) && !capturing
                                              && settingsModel !== null && settingsModel.capturePossible
     readonly property bool liveModeOn: cameraConnected && camera.liveModeOn
+    // Whether the window shows a popup of any kind: the window's overlay holds them while shown.
+    readonly property bool popupShown: {
+        var overlay = QC.Overlay.overlay;
+        if (overlay === null)
+            return false;
+        for (var i = 0; i < overlay.children.length; ++i) {
+            if (overlay.children[i].visible)
+                return true;
+        }
+        return false;
+    }
     readonly property bool currentSettingsModelSupportsAssistedMethod:
         cameraConnected && settingsModel !== null && (settingsModel.supportsCaptureAssistant || settingsModel.presetsModel !== null)
 
@@ -131,9 +142,13 @@ SidePanelSection {
         enabled: root.visible
         onActivated: root.liveModeOn ? root.stopLive() : root.startLive()
     }
+    // Escape is this panel's only when nothing else wants it: an open menu, list, tooltip or
+    // popup closes on it (two enabled shortcuts for one key would take turns, so the first press
+    // would do nothing), and a focused item that uses it claims it before any shortcut is asked.
     Shortcut {
         id: shortcutEscape
         sequence: "Escape"
+        enabled: (CursorState.owner !== null || root.liveModeOn) && !root.popupShown
         onActivated: {
             if (CursorState.owner !== null)
                 CursorState.owner = null;

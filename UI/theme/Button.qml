@@ -6,6 +6,8 @@ QC.Button {
     id: control
 
     property string toolTipText: ""
+    // Whether the menu or popup this button opens is shown: its tooltip would cover it.
+    property bool listOpen: false
 
     implicitHeight: Style.buttonHeight
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
@@ -24,7 +26,7 @@ QC.Button {
         hovered: control.hovered
     }
 
-    QC.ToolTip.visible: hovered && toolTipText !== ""
+    QC.ToolTip.visible: hovered && toolTipText !== "" && !listOpen
     QC.ToolTip.text: toolTipText
     QC.ToolTip.delay: Style.toolTipShowDelay
 }

@@ -74,7 +74,8 @@ QC.ComboBox {
         }
     }
 
-    QC.ToolTip.visible: hovered && toolTipText !== ""
+    // Never over the open list the user is choosing from.
+    QC.ToolTip.visible: hovered && toolTipText !== "" && !popup.visible
     QC.ToolTip.text: toolTipText
     QC.ToolTip.delay: Style.toolTipShowDelay
 }

@@ -16,6 +16,19 @@ QC.MenuBar {
     delegate: QC.MenuBarItem {
         id: item
 
+        property bool reopening: false
+
+        // A menu closed by Escape while the pointer rests on its title leaves the bar taking it
+        // for open, and the next click on the title would only close it again: a title triggered
+        // while its menu is closed opens the menu, a second time if the first did not.
+        function openIfStillClosed() {
+            if (menu === null || menu.visible || !enabled)
+                return;
+            reopening = true;
+            triggered();
+            reopening = false;
+        }
+
         height: bar.height
         leftPadding: 14
         rightPadding: 14
@@ -32,6 +45,11 @@ QC.MenuBar {
             textFormat: Text.StyledText
             verticalAlignment: Text.AlignVCenter
             topPadding: -item.topPadding
+        }
+
+        onTriggered: {
+            if (!reopening && menu !== null && !menu.visible)
+                Qt.callLater(openIfStillClosed);
         }
 
         background: Rectangle {

@@ -43,6 +43,20 @@ Item {
         itemMouseY = Util.clamp(Math.floor(point.y), 0, Math.max(0, contentColumn.height - 1));
     }
 
+    // The pixel is taken again at once whenever the content moves, scales or changes size under
+    // the pointer, or the pointer comes over the item without moving (the item was shown under
+    // it): the read-out must never name a pixel the pointer is not over.
+    function retakePointerPixel() {
+        if (mouseArea.containsMouse)
+            updatePointerPixel();
+    }
+
+    // Pointer moves update the pixel at most every 50 ms.
+    function pointerMoved() {
+        if (mouseArea.overContent && !pointerTimer.running)
+            pointerTimer.start();
+    }
+
     clip: true
 
     Item {
@@ -54,11 +68,20 @@ Item {
         height: contentColumn.height
         transformOrigin: Item.TopLeft
         scale: root.itemScale
+        onXChanged: root.retakePointerPixel()
+        onYChanged: root.retakePointerPixel()
+        onScaleChanged: root.retakePointerPixel()
 
         Column {
             id: contentColumn
-            onWidthChanged: root.resetView()
-            onHeightChanged: root.resetView()
+            onWidthChanged: {
+                root.resetView();
+                root.retakePointerPixel();
+            }
+            onHeightChanged: {
+                root.resetView();
+                root.retakePointerPixel();
+            }
         }
     }
 
@@ -84,6 +107,12 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.MiddleButton
         cursorShape: root.picking ? Qt.CrossCursor : Qt.ArrowCursor
 
+        onContainsMouseChanged: root.retakePointerPixel()
+        // Also when the pointer stands still and the item moved under it: hover events then
+        // change the position without a positionChanged.
+        onMouseXChanged: root.pointerMoved()
+        onMouseYChanged: root.pointerMoved()
+
         onPressed: {
             root.forceActiveFocus();
             if (root.picking && mouse.button === Qt.LeftButton) {
@@ -106,8 +135,6 @@ Item {
                 lastX = mouse.x;
                 lastY = mouse.y;
             }
-            if (overContent && !pointerTimer.running)
-                pointerTimer.start();
         }
         onWheel: {
             if (dragging || contentColumn.width <= 0)

@@ -5,6 +5,7 @@
 #include "qt/camera/Camera.h"
 #include "qt/settings/SettingsModel.h"
 #include "tests/support/SanitizerSlowdown.h"
+#include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
@@ -46,7 +47,17 @@ namespace
 
     using YarvoQt::Camera;
     using YarvoQt::SettingsModelBase;
+    using YarvoTest::click;
+    using YarvoTest::clickTab;
     using YarvoTest::collect;
+    using YarvoTest::find;
+    using YarvoTest::findIn;
+    using YarvoTest::isOpened;
+    using YarvoTest::itemAt;
+    using YarvoTest::press;
+    using YarvoTest::scrollIntoView;
+    using YarvoTest::shown;
+    using YarvoTest::waitUntilClickable;
     using YarvoTest::findInStudio;
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
@@ -68,166 +79,6 @@ namespace
         ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-%1.png").arg(QLatin1String(name))));
     }
 
-    /// The named item under root, in the object tree (closed menus, loaders) or in the visual tree
-    /// (repeated items, open popups); null when there is none.
-    QQuickItem *findIn(QObject *root, const QString &name)
-    {
-        if(root == nullptr)
-        {
-            return nullptr;
-        }
-        if(auto *found = root->findChild<QQuickItem *>(name))
-        {
-            return found;
-        }
-        if(auto *item = qobject_cast<QQuickItem *>(root))
-        {
-            for(QQuickItem *child : item->childItems())
-            {
-                if(child->objectName() == name)
-                {
-                    return child;
-                }
-                if(QQuickItem *found = findIn(child, name))
-                {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-
-    QQuickItem *find(const char *name)
-    {
-        if(QQuickItem *found = findInStudio(name))
-        {
-            return found;
-        }
-        return findIn(studioWindow()->contentItem(), QString::fromLatin1(name));
-    }
-
-    bool shown(QQuickItem *item)
-    {
-        return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
-    }
-
-    /// Scrolls the side panel, as a user would with the wheel, until the item is inside it.
-    void scrollIntoView(QQuickItem *item)
-    {
-        for(QQuickItem *ancestor = item->parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem())
-        {
-            if(!ancestor->inherits("QQuickFlickable"))
-            {
-                continue;
-            }
-            auto *content = ancestor->property("contentItem").value<QQuickItem *>();
-            const qreal contentY = ancestor->property("contentY").toReal();
-            const qreal top = item->mapToItem(content, QPointF{ 0, 0 }).y();
-            const qreal viewHeight = ancestor->height();
-            if(top < contentY || top + item->height() > contentY + viewHeight)
-            {
-                const qreal maxY = std::max<qreal>(0, ancestor->property("contentHeight").toReal() - viewHeight);
-                ancestor->setProperty("contentY", std::clamp<qreal>(top - viewHeight / 3, 0, maxY));
-            }
-            return;
-        }
-    }
-
-    /// Waits until the item is shown, enabled and no longer moving (sections animate their height).
-    ::testing::AssertionResult waitUntilClickable(QQuickItem *item)
-    {
-        if(item == nullptr)
-        {
-            return ::testing::AssertionFailure() << "no item";
-        }
-        QPointF last{ -1, -1 };
-        int steady = 0;
-        const bool ready = QTest::qWaitFor(
-            [&] {
-                if(!shown(item) || !item->isEnabled())
-                {
-                    steady = 0;
-                    return false;
-                }
-                scrollIntoView(item);
-                const QPointF position = item->mapToScene(QPointF{ 0, 0 });
-                steady = position == last ? steady + 1 : 0;
-                last = position;
-                return steady >= 3;
-            },
-            uiTimeoutMs);
-        return ready ? ::testing::AssertionSuccess()
-                     : ::testing::AssertionFailure() << qPrintable(item->objectName()) << " never became clickable";
-    }
-
-    ::testing::AssertionResult click(QQuickItem *item)
-    {
-        ::testing::AssertionResult clickable = waitUntilClickable(item);
-        if(!clickable)
-        {
-            return clickable;
-        }
-        const QPoint centre = item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
-        // The pointer goes there first, as a user's does.
-        QTest::mouseMove(studioWindow(), centre);
-        // A press right after the pointer arrived can get lost on a loaded machine; a user also clicks
-        // only once the control shows it is under the pointer.
-        if(item->property("hoverEnabled").toBool())
-        {
-            static_cast<void>(QTest::qWaitFor([item] { return item->property("hovered").toBool(); }, uiTimeoutMs));
-        }
-        QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centre);
-        return ::testing::AssertionSuccess();
-    }
-
-    ::testing::AssertionResult click(const char *name)
-    {
-        QQuickItem *item = find(name);
-        return item != nullptr ? click(item) : ::testing::AssertionFailure() << "no item " << name;
-    }
-
-    /// Shortcuts reach only the active window.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QQuickWindow *window = studioWindow();
-        if(!window->isActive())
-        {
-            window->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window, uiTimeoutMs));
-        }
-        QTest::keyClick(window, key, modifiers);
-    }
-
-    /// The item of a tab bar, combo-box list or menu bar at index.
-    QQuickItem *itemAt(QQuickItem *container, int index, const char *method = "itemAt")
-    {
-        QQuickItem *item = nullptr;
-        QMetaObject::invokeMethod(container, method, Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-        return item;
-    }
-
-    ::testing::AssertionResult clickTab(const char *barName, const QString &text)
-    {
-        QQuickItem *bar = find(barName);
-        if(bar == nullptr)
-        {
-            return ::testing::AssertionFailure() << "no tab bar " << barName;
-        }
-        for(int index = 0; index < bar->property("count").toInt(); ++index)
-        {
-            QQuickItem *tab = itemAt(bar, index);
-            if(tab != nullptr && tab->property("text").toString() == text)
-            {
-                return click(tab);
-            }
-        }
-        return ::testing::AssertionFailure() << "no tab " << qPrintable(text) << " in " << barName;
-    }
-
-    bool isOpened(QObject *popup)
-    {
-        return popup != nullptr && popup->property("opened").toBool();
-    }
 
     /// Opens the combo box with a click and clicks the entry at index.
     ::testing::AssertionResult chooseInComboBox(QQuickItem *box, int index)

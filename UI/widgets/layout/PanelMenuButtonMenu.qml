@@ -9,7 +9,8 @@ Item {
     property alias backgroundColor: button.backgroundColor
     property alias color: button.color
     property alias toolTipText: button.toolTipText
-    default property alias contentData: menu.contentData
+    default property alias entries: menuMaker.entries
+    readonly property bool menuOpen: menuMaker.menu !== null && menuMaker.menu.visible
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -17,20 +18,24 @@ Item {
     PanelMenuButton {
         id: button
         width: root.width
+        listOpen: root.menuOpen
         onClicked: {
-            if (menu.visible)
-                menu.close();
+            if (menuMaker.menu.visible)
+                menuMaker.menu.close();
             else
-                menu.popup(0, button.height + 4);
+                menuMaker.menu.popup(0, button.height + 4);
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "panelMenuButtonMenu"
-        minimumWidth: root.width
-        topPadding: 0
-        bottomPadding: 0
-        closePolicy: QC.Popup.CloseOnEscape | QC.Popup.CloseOnPressOutsideParent
+    MenuAfterEntries {
+        id: menuMaker
+        owner: root
+        component: Menu {
+            objectName: "panelMenuButtonMenu"
+            minimumWidth: root.width
+            topPadding: 0
+            bottomPadding: 0
+            closePolicy: QC.Popup.CloseOnEscape | QC.Popup.CloseOnPressOutsideParent
+        }
     }
 }

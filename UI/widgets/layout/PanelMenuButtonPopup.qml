@@ -16,6 +16,7 @@ Item {
     PanelMenuButton {
         id: button
         width: root.width
+        listOpen: popup.visible
         onClicked: {
             if (popup.visible)
                 popup.close();

@@ -6,8 +6,8 @@ import "../../widgets"
 SvgImage {
     id: root
 
-    default property alias menuItems: menu.contentData
-    property alias menuWidth: menu.minimumWidth
+    default property alias menuItems: menuMaker.entries
+    property real menuWidth: 225
 
     width: 24
     height: 24
@@ -19,15 +19,18 @@ SvgImage {
         objectName: "sidePanelMoreMenuButton"
         anchors.fill: parent
         onClicked: {
-            if (!menu.visible)
-                menu.popup(-10, 0);
+            if (!menuMaker.menu.visible)
+                menuMaker.menu.popup(-10, 0);
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "sidePanelMoreMenu"
-        minimumWidth: 225
-        backgroundColor: Style.popupMenuBackgroundColor
+    MenuAfterEntries {
+        id: menuMaker
+        owner: root
+        component: Menu {
+            objectName: "sidePanelMoreMenu"
+            minimumWidth: root.menuWidth
+            backgroundColor: Style.popupMenuBackgroundColor
+        }
     }
 }

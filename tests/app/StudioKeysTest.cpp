@@ -1,0 +1,344 @@
+// Keys and the footer's read-out act on what the user sees, in the started program: Escape goes to
+// an open menu or a focused selection before the capture panel, a modal popup holds the keyboard,
+// and the pixel read-out follows the picture under a pointer that stands still.
+#include "qt/camera/Camera.h"
+#include "qt/settings/SettingsModel.h"
+#include "qt/views/FrameView3D.h"
+#include "tests/support/StudioInput.h"
+#include "tests/support/StudioTestMain.h"
+#include "tests/support/StudioWindow.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
+    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
+    constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
+    // How long a key that must change nothing is given to change something.
+    constexpr int settleMs = 500;
+
+    using YarvoQt::Camera;
+    using YarvoTest::click;
+    using YarvoTest::find;
+    using YarvoTest::findIn;
+    using YarvoTest::isOpened;
+    using YarvoTest::itemAt;
+    using YarvoTest::press;
+    using YarvoTest::shown;
+    using YarvoTest::studioWindow;
+    using YarvoTest::yarvoObject;
+
+    Camera *camera()
+    {
+        return yarvoObject()->primaryCamera();
+    }
+
+    bool captureIdle()
+    {
+        return camera() != nullptr && !camera()->capturing();
+    }
+
+    QString viewState()
+    {
+        return find("frame3DView")->property("state").toString();
+    }
+
+    /// The menu of the main menu bar with this title.
+    QObject *mainMenu(const QString &title)
+    {
+        for(QObject *object : studioWindow()->findChildren<QObject *>())
+        {
+            if(object->inherits("QQuickMenu") && object->property("title").toString() == title)
+            {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    bool isVisible(QObject *popup)
+    {
+        return popup != nullptr && popup->property("visible").toBool();
+    }
+
+    /// Whether the item lies inside the popup's own items.
+    bool isInside(QQuickItem *item, QObject *popup)
+    {
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        return item != nullptr && content != nullptr && content->parentItem() != nullptr
+               && (item == content->parentItem() || content->parentItem()->isAncestorOf(item));
+    }
+
+    class StudioKeys : public ::testing::Test
+    {
+    protected:
+        // Each case starts from the started program with its first camera connected, in the
+        // 3D screen, not capturing, with no popup open.
+        void SetUp() override
+        {
+            QQuickWindow *window = studioWindow();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
+            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1400, 1000, uiTimeoutMs));
+            window->requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
+            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+            // Manual capture needs no preset chosen first.
+            if(camera()->settings3D().captureMethod() != YarvoQt::SettingsModelBase::Manual)
+            {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_M, Qt::ShiftModifier));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] { return camera()->settings3D().captureMethod() == YarvoQt::SettingsModelBase::Manual; },
+                    uiTimeoutMs));
+            }
+            if(yarvoObject()->currentFrameView() != yarvoObject()->frameView3D())
+            {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_3, Qt::ShiftModifier));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] { return yarvoObject()->currentFrameView() == yarvoObject()->frameView3D(); }, uiTimeoutMs));
+            }
+        }
+
+        void TearDown() override
+        {
+            if(HasFailure())
+            {
+                const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+                studioWindow()->grabWindow().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/keys-failed-%1.png").arg(name));
+            }
+            if(camera() != nullptr && camera()->liveModeOn())
+            {
+                camera()->stopLive();
+                EXPECT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+            }
+            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        }
+
+        static void captureAFrame()
+        {
+            YarvoQt::FrameView3D *view = yarvoObject()->frameView3D();
+            QObject *before = view->currentFrame();
+            ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("captureButton")) && find("captureButton")->isEnabled(); },
+                                        uiTimeoutMs));
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentFrame() != nullptr && view->currentFrame() != before; },
+                                        captureTimeoutMs));
+            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+        }
+
+        static void startLive()
+        {
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5, Qt::ShiftModifier));
+            ASSERT_TRUE(QTest::qWaitFor([] { return camera()->liveModeOn(); }, captureTimeoutMs));
+        }
+
+        static void showView(Qt::Key key, const char *state)
+        {
+            ASSERT_NO_FATAL_FAILURE(press(key));
+            ASSERT_TRUE(QTest::qWaitFor([state] { return viewState() == state; }, uiTimeoutMs)) << state;
+        }
+    };
+
+    struct MenuOpening
+    {
+        const char *name;
+        std::function<void()> open;
+    };
+
+    // Live capture runs, so the capture panel's Escape has work to do: the open menu must still get
+    // the first press, and a menu closed by Escape opens again at the next click on its title.
+    TEST_F(StudioKeys, EscapeClosesAnOpenMenuAtOnceAndItsTitleOpensItAgain)
+    {
+        ASSERT_NO_FATAL_FAILURE(startLive());
+        QObject *fileMenu = mainMenu("File");
+        ASSERT_NE(fileMenu, nullptr);
+        QQuickItem *fileTitle = itemAt(find("mainMenuBar"), 0);
+        ASSERT_NE(fileTitle, nullptr);
+        const MenuOpening openings[] = {
+            { "Alt+F", [] { press(Qt::Key_F, Qt::AltModifier); } },
+            { "a click on its title", [fileTitle] { ASSERT_TRUE(click(fileTitle)); } },
+        };
+        for(const MenuOpening &opening : openings)
+        {
+            SCOPED_TRACE(opening.name);
+            for(int round = 0; round < 2; ++round)
+            {
+                ASSERT_NO_FATAL_FAILURE(opening.open());
+                ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return isOpened(fileMenu); }, uiTimeoutMs)) << "round " << round;
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+                EXPECT_TRUE(QTest::qWaitFor([fileMenu] { return !isVisible(fileMenu); }, settleMs)) << "one Escape closes it";
+                ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return !isVisible(fileMenu); }, uiTimeoutMs));
+                EXPECT_TRUE(camera()->liveModeOn()) << "the Escape was the menu's";
+            }
+        }
+        // A click on the open menu's title still closes it.
+        ASSERT_TRUE(click(fileTitle));
+        ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return isOpened(fileMenu); }, uiTimeoutMs));
+        ASSERT_TRUE(click(fileTitle));
+        QTest::qWait(settleMs);
+        EXPECT_FALSE(isVisible(fileMenu));
+
+        // With nothing open, Escape is the capture panel's again.
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn(); }, captureTimeoutMs));
+    }
+
+    TEST_F(StudioKeys, EscapeClearsAHistogramSelectionBeforeItStopsLiveCapture)
+    {
+        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
+        QQuickItem *area = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(area = find("histogramSelectionArea")); }, uiTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(startLive());
+
+        // A drag across the middle of the bars.
+        const auto at = [area](qreal share) {
+            return area->mapToScene(QPointF{ area->width() * share, area->height() / 2 }).toPoint();
+        };
+        QTest::mouseMove(studioWindow(), at(0.40));
+        QTest::mousePress(studioWindow(), Qt::LeftButton, Qt::NoModifier, at(0.40));
+        for(const qreal share : { 0.45, 0.50, 0.55, 0.60 })
+        {
+            QTest::mouseMove(studioWindow(), at(share));
+        }
+        QTest::mouseRelease(studioWindow(), Qt::LeftButton, Qt::NoModifier, at(0.60));
+        QQuickItem *panel = find("histogramPanel");
+        ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->property("firstSelectedBin").toInt() != -1; }, uiTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("histogramSelection")); }, uiTimeoutMs));
+
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->property("firstSelectedBin").toInt() == -1; }, uiTimeoutMs));
+        EXPECT_FALSE(shown(find("histogramSelection")));
+        EXPECT_TRUE(camera()->liveModeOn()) << "the selection took the Escape";
+
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn(); }, captureTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
+    }
+
+    struct ModalPopupCase
+    {
+        const char *name;
+        const char *objectName;
+        std::function<void()> open;
+    };
+
+    void openAboutFromTheHelpMenu()
+    {
+        press(Qt::Key_H, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return isOpened(mainMenu("Help")); }, uiTimeoutMs));
+        ASSERT_TRUE(click("menuAbout"));
+    }
+
+    void showAnError()
+    {
+        QMetaObject::invokeMethod(studioWindow(), "showError", Q_ARG(QVariant, QVariant{ "Something went wrong." }));
+    }
+
+    // The histogram panel has the focus behind the popup: its keys, the view shortcuts ("5") and
+    // Tab must not reach the window while the popup is open, and the focus comes back after.
+    TEST_F(StudioKeys, AModalPopupHoldsTheKeyboardAndGivesTheFocusBack)
+    {
+        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_3, "depth"));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
+        QQuickItem *panel = find("histogramPanel");
+        QQuickItem *area = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(area = find("histogramSelectionArea")); }, uiTimeoutMs));
+        const QPoint inArea = area->mapToScene(QPointF{ area->width() / 2, area->height() / 2 }).toPoint();
+        QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, inArea);
+        ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->hasActiveFocus(); }, uiTimeoutMs));
+
+        const ModalPopupCase popups[] = {
+            { "About", "aboutPopup", openAboutFromTheHelpMenu },
+            { "the error popup", "errorPopup", showAnError },
+        };
+        for(const ModalPopupCase &popupCase : popups)
+        {
+            SCOPED_TRACE(popupCase.name);
+            auto *popup = studioWindow()->findChild<QObject *>(popupCase.objectName);
+            ASSERT_NE(popup, nullptr);
+            ASSERT_NO_FATAL_FAILURE(popupCase.open());
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return isOpened(popup); }, uiTimeoutMs));
+            EXPECT_TRUE(QTest::qWaitFor([popup] { return isInside(studioWindow()->activeFocusItem(), popup); }, uiTimeoutMs))
+                << "the popup takes the focus";
+
+            for(const Qt::Key key : { Qt::Key_5, Qt::Key_2, Qt::Key_M, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab })
+            {
+                ASSERT_NO_FATAL_FAILURE(press(key));
+            }
+            QTest::qWait(settleMs);
+            EXPECT_EQ(viewState(), "depth") << "no view shortcut acted behind the popup";
+            EXPECT_TRUE(isOpened(popup));
+            EXPECT_TRUE(isInside(studioWindow()->activeFocusItem(), popup)) << "Tab stays in the popup";
+            EXPECT_FALSE(isVisible(find("histogramModeButton")->findChild<QObject *>("panelMenuButtonMenu")))
+                << "the histogram's menu stays closed";
+
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return !isVisible(popup); }, uiTimeoutMs));
+            EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->hasActiveFocus(); }, uiTimeoutMs)) << "the focus is back";
+        }
+        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_5, "normal"));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
+    }
+
+    /// The footer's read-out of the position, and the one the pointer at the scene point is over.
+    QString readOutPosition()
+    {
+        QQuickItem *position = findIn(find("footer"), "position");
+        return position != nullptr ? position->property("text").toString() : QString{};
+    }
+
+    QString positionUnder(const QPoint &scenePoint)
+    {
+        QQuickItem *container = findIn(find("frame3DCameraImageView"), "moveAndZoomContainer");
+        const QPointF pixel = container->mapFromScene(QPointF{ scenePoint });
+        return QStringLiteral("(%1, %2)").arg(std::floor(pixel.x())).arg(std::floor(pixel.y()));
+    }
+
+    // The pointer stands still while the picture under it changes: the read-out follows the picture.
+    TEST_F(StudioKeys, ThePixelReadOutNamesThePixelUnderAStillPointer)
+    {
+        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_3, "depth"));
+        QQuickItem *view = find("frame3DCameraImageView");
+        const auto at = [view](qreal x, qreal y) {
+            return view->mapToScene(QPointF{ view->width() * x, view->height() * y }).toPoint();
+        };
+        QTest::mouseMove(studioWindow(), at(0.40, 0.45));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readOutPosition() == positionUnder(at(0.40, 0.45)); }, uiTimeoutMs))
+            << readOutPosition().toStdString();
+
+        // Away to the 3D view, the pointer moves there, and back to an image by key.
+        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_1, "pointCloud"));
+        const QPoint still = at(0.60, 0.55);
+        QTest::mouseMove(studioWindow(), still);
+        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_4, "snr"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return readOutPosition() == positionUnder(still); }, uiTimeoutMs))
+            << readOutPosition().toStdString() << " instead of " << positionUnder(still).toStdString();
+
+        // The image is dragged away, and then refitted under the pointer by Backspace.
+        QTest::mousePress(studioWindow(), Qt::LeftButton, Qt::NoModifier, still);
+        for(int step = 1; step <= 5; ++step)
+        {
+            QTest::mouseMove(studioWindow(), still + QPoint{ 20 * step, 12 * step });
+        }
+        QTest::mouseRelease(studioWindow(), Qt::LeftButton, Qt::NoModifier, still + QPoint{ 100, 60 });
+        QTest::mouseMove(studioWindow(), still);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readOutPosition() == positionUnder(still); }, uiTimeoutMs));
+        const QString beforeRefit = readOutPosition();
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Backspace));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return positionUnder(still) != beforeRefit; }, uiTimeoutMs)) << "refitted";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return readOutPosition() == positionUnder(still); }, uiTimeoutMs))
+            << readOutPosition().toStdString() << " instead of " << positionUnder(still).toStdString();
+    }
+} // namespace
