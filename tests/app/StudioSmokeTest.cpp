@@ -1,5 +1,8 @@
 // Starts the program, waits until its window is shown, closes it the way a window manager does
-// and expects the normal way out: status 0 and nothing fatal logged.
+// and expects the normal way out: status 0 and nothing fatal logged, also with freed memory
+// overwritten.
+#include "tests/support/FreedMemoryOverwritten.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -108,6 +111,7 @@ namespace
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("YARVO_SIM_WORLD", YARVO_SMOKE_WORLD);
+        YarvoTest::overwriteFreedMemory(environment);
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted());

@@ -1,7 +1,11 @@
-// Studio's start-up and its fatal paths, each in a process of its own.
+// Studio's start-up, its quit and its fatal paths, each in a process of its own whose allocator
+// overwrites freed memory.
+#include "tests/support/FreedMemoryOverwritten.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@ namespace
     {
         QProcess process;
         auto processEnvironment = QProcessEnvironment::systemEnvironment();
+        YarvoTest::overwriteFreedMemory(processEnvironment);
         for(const QString &variable : environment)
         {
             processEnvironment.insert(variable.section('=', 0, 0), variable.section('=', 1));
@@ -37,6 +42,23 @@ namespace
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("onFatalError")) << run.err.toStdString();
         EXPECT_FALSE(run.out.contains("Box:"));
+    }
+
+    TEST(StudioStart, QuitFromTheMainWindowEndsWithStatus0)
+    {
+        const ProcessResult run = runProbe("MainWindowQuits.qml");
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("onFatalError")) << run.err.toStdString();
+    }
+
+    // Bindings may read them until the window is gone.
+    TEST(StudioStart, TheObjectsOfStudioOutliveTheWindow)
+    {
+        const ProcessResult run = runProbe("ReadsStudioObjectsAtClose.qml");
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QRegularExpression{ "At close: update check status [0-3], licences true, system "
+                                                         "information true" }))
+            << run.err.toStdString();
     }
 
     // The check's network thread must end while the application still exists; after it, the thread
@@ -107,6 +129,7 @@ namespace
             FatalCase{ "SyntaxError", "SyntaxError.qml", {}, "QML error: " + qmlDirUrl + "/SyntaxError.qml:", false },
             FatalCase{ "MissingFile", "NoSuchFile.qml", {}, "QML error: " + qmlDirUrl + "/NoSuchFile.qml: No such file or directory", false },
             FatalCase{ "FatalErrorFromQml", "FatalErrorFromQml.qml", {}, "stopped by QML", true },
+            FatalCase{ "FatalErrorInTheMainWindow", "MainWindowFatalError.qml", {}, "stopped in the main window", true },
             FatalCase{ "NotAWindow", "NotAWindow.qml", {}, "The main QML component is not a window.", false },
             FatalCase{ "ScaleSettingOutOfRange", "QuitsWhenShown.qml", { "YS_SCALE_FACTOR=1e30" },
                        "The environment variable YS_SCALE_FACTOR is \"1e30\", but the UI scale must be a number from 0.5 to 4.", false },

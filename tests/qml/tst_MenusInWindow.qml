@@ -1,14 +1,18 @@
 import QtQuick 2.11
+import QtQuick.Controls 2.4 as QC
 import QtTest 1.2
 import "qrc:/UI/theme"
 import "qrc:/UI/widgets/layout"
 
-// Menus and popup menus opened by controls at the window's edges stay inside the window, and a
-// menu is wide enough for the text of its widest entry.
+// Menus and popup menus opened by controls at the window's edges stay inside the window, a menu is
+// wide enough for the text of its widest entry, and no tooltip covers a list its control opened.
 Item {
     id: root
     width: 500
     height: 300
+
+    // Every control shows the one shared tooltip.
+    readonly property QtObject sharedToolTip: QC.ToolTip.toolTip
 
     SidePanelMoreMenu {
         id: moreMenu
@@ -31,6 +35,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         title: "Menu"
+        toolTipText: "Opens the menu"
 
         MenuItem {
             text: "First entry"
@@ -46,6 +51,7 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         text: "Popup"
+        toolTipText: "Opens the popup"
 
         Rectangle {
             width: 200
@@ -59,6 +65,7 @@ Item {
         x: 200
         anchors.bottom: parent.bottom
         model: 30
+        toolTipText: "Opens the list"
     }
 
     TestCase {
@@ -105,6 +112,27 @@ Item {
         function test_buttonPopupAtTheBottomLeftCorner() {
             mouseClick(buttonPopup);
             verifyInsideWindow(findChild(buttonPopup, "panelMenuButtonPopup"), "the button's popup");
+        }
+
+        function test_noToolTipOverAnOpenList_data() {
+            return [
+                { tag: "combo box", control: comboBox, popup: comboBox.popup },
+                { tag: "button menu", control: buttonMenu, popup: findChild(buttonMenu, "panelMenuButtonMenu") },
+                { tag: "button popup", control: buttonPopup, popup: findChild(buttonPopup, "panelMenuButtonPopup") },
+            ];
+        }
+
+        // The pointer rests on the control: its tooltip shows while the list is closed, and stays
+        // closed for as long as the list is open.
+        function test_noToolTipOverAnOpenList(data) {
+            mouseMove(data.control, data.control.width / 2, data.control.height / 2);
+            tryVerify(function() { return sharedToolTip.visible; }, 5000, "the tooltip of the closed control");
+            mouseClick(data.control);
+            tryVerify(function() { return data.popup.opened; }, 5000, "the list opens");
+            tryVerify(function() { return !sharedToolTip.visible; }, 1000, "the tooltip closes");
+            wait(1500); // longer than the tooltip's delay
+            verify(data.popup.opened);
+            verify(!sharedToolTip.visible, "no tooltip over the open list");
         }
 
         function test_comboBoxListAtTheBottomEdge() {
