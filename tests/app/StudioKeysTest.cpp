@@ -99,21 +99,12 @@ namespace
                     [] { return camera()->settings3D().captureMethod() == YarvoQt::SettingsModelBase::Manual; },
                     uiTimeoutMs));
             }
-            if(yarvoObject()->currentFrameView() != yarvoObject()->frameView3D())
-            {
-                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_3, Qt::ShiftModifier));
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [] { return yarvoObject()->currentFrameView() == yarvoObject()->frameView3D(); }, uiTimeoutMs));
-            }
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
         }
 
         void TearDown() override
         {
-            if(HasFailure())
-            {
-                const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-                studioWindow()->grabWindow().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/keys-failed-%1.png").arg(name));
-            }
+            YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "keys");
             if(camera() != nullptr && camera()->liveModeOn())
             {
                 camera()->stopLive();

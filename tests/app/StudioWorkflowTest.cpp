@@ -294,21 +294,12 @@ namespace
                 [] { return camera() != nullptr && camera()->cameraStatus() == Camera::Connected; }, startTimeoutMs));
             ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
             ASSERT_TRUE(QTest::qWaitFor([] { return find("captureSection") != nullptr; }, uiTimeoutMs));
-            if(yarvoObject()->currentFrameView() != yarvoObject()->frameView3D())
-            {
-                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_3, Qt::ShiftModifier));
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [] { return yarvoObject()->currentFrameView() == yarvoObject()->frameView3D(); }, uiTimeoutMs));
-            }
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
         }
 
         void TearDown() override
         {
-            if(HasFailure())
-            {
-                const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-                studioWindow()->grabWindow().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-failed-%1.png").arg(name));
-            }
+            YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "workflow");
             // A dialog left open by a failure would keep the window from being active for the next case.
             for(QWidget *widget : QApplication::topLevelWidgets())
             {

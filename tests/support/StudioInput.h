@@ -4,6 +4,7 @@
 // its window, each only once the item is there to be used.
 #include "tests/support/SanitizerSlowdown.h"
 #include "tests/support/StudioWindow.h"
+#include "qt/views/FrameView3D.h"
 
 #include <QPointF>
 #include <QQuickItem>
@@ -172,6 +173,28 @@ namespace YarvoTest
             }
         }
         return ::testing::AssertionFailure() << "no tab " << qPrintable(text) << " in " << barName;
+    }
+
+    /// Shows the 3D screen with its shortcut, unless it is shown.
+    inline void showThe3DScreen()
+    {
+        YarvoQt::Application *yarvo = yarvoObject();
+        if(yarvo->currentFrameView() != yarvo->frameView3D())
+        {
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_3, Qt::ShiftModifier));
+            ASSERT_TRUE(QTest::qWaitFor([yarvo] { return yarvo->currentFrameView() == yarvo->frameView3D(); },
+                                        studioUiTimeoutMs));
+        }
+    }
+
+    /// Saves the window as the current test left it, if it failed: "<folder>/<prefix>-failed-<test>.png".
+    inline void saveWindowIfFailed(const QString &folder, const QString &prefix)
+    {
+        if(::testing::Test::HasFailure())
+        {
+            const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+            studioWindow()->grabWindow().save(QStringLiteral("%1/%2-failed-%3.png").arg(folder, prefix, name));
+        }
     }
 
     inline bool isOpened(QObject *popup)
