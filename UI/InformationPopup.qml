@@ -105,7 +105,11 @@ QC.Popup {
                 objectName: "informationPopupOkButton"
                 anchors.right: parent.right
                 text: "OK"
+                // Where the keyboard starts: Space or Return closes the popup.
+                focus: true
                 onClicked: popup.close()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
         }
     }

@@ -24,6 +24,7 @@ QC.Button {
 
     background: ButtonBackground {
         hovered: control.hovered
+        keyboardFocus: control.visualFocus
     }
 
     QC.ToolTip.visible: hovered && toolTipText !== "" && !listOpen

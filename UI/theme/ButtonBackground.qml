@@ -6,6 +6,8 @@ Rectangle {
     id: root
 
     property bool hovered: false
+    // The control has the keyboard focus, moved there by Tab: the user must see where keys go.
+    property bool keyboardFocus: false
     readonly property bool lightTheme: Material.theme === Material.Light
     property color backgroundColor: lightTheme ? Style.buttonLightBackgroundColor : Style.buttonDarkBackgroundColor
     property real hoverLighterFactor: lightTheme ? Style.buttonLightBackgroundColorHoverLighterFactor
@@ -14,6 +16,8 @@ Rectangle {
 
     color: hovered ? highlightColor : backgroundColor
     radius: Style.buttonRadius
+    border.width: keyboardFocus ? 1 : 0
+    border.color: Style.settingFocusBorderColor
     opacity: enabled ? 1 : 0.6
 
     Behavior on color {

@@ -19,6 +19,7 @@ QC.ComboBox {
     background: ButtonBackground {
         id: backgroundRect
         hovered: control.hovered
+        keyboardFocus: control.visualFocus
     }
 
     contentItem: TextWithArrowIndicator {

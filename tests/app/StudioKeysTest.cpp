@@ -235,8 +235,9 @@ namespace
         QMetaObject::invokeMethod(studioWindow(), "showError", Q_ARG(QVariant, QVariant{ "Something went wrong." }));
     }
 
-    // The histogram panel has the focus behind the popup: its keys, the view shortcuts ("5") and
-    // Tab must not reach the window while the popup is open, and the focus comes back after.
+    // The histogram panel has the focus behind the popup: neither its keys nor the view shortcuts
+    // ("5") nor Tab reach the window while the popup is open; the popup's own buttons work by
+    // keyboard, and the focus comes back after.
     TEST_F(StudioKeys, AModalPopupHoldsTheKeyboardAndGivesTheFocusBack)
     {
         ASSERT_NO_FATAL_FAILURE(captureAFrame());
@@ -263,17 +264,27 @@ namespace
             EXPECT_TRUE(QTest::qWaitFor([popup] { return isInside(studioWindow()->activeFocusItem(), popup); }, uiTimeoutMs))
                 << "the popup takes the focus";
 
-            for(const Qt::Key key : { Qt::Key_5, Qt::Key_2, Qt::Key_M, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab })
+            for(const Qt::Key key : { Qt::Key_5, Qt::Key_2, Qt::Key_M })
             {
                 ASSERT_NO_FATAL_FAILURE(press(key));
             }
             QTest::qWait(settleMs);
             EXPECT_EQ(viewState(), "depth") << "no view shortcut acted behind the popup";
-            EXPECT_TRUE(isOpened(popup));
-            EXPECT_TRUE(isInside(studioWindow()->activeFocusItem(), popup)) << "Tab stays in the popup";
             EXPECT_FALSE(isVisible(find("histogramModeButton")->findChild<QObject *>("panelMenuButtonMenu")))
                 << "the histogram's menu stays closed";
+            // The keyboard starts on OK.
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return));
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return !isVisible(popup); }, uiTimeoutMs));
+            EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->hasActiveFocus(); }, uiTimeoutMs)) << "the focus is back";
 
+            // Tab moves only among the popup's own controls, and Escape closes it.
+            ASSERT_NO_FATAL_FAILURE(popupCase.open());
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return isOpened(popup); }, uiTimeoutMs));
+            for(int tab = 0; tab < 4; ++tab)
+            {
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Tab));
+                EXPECT_TRUE(isInside(studioWindow()->activeFocusItem(), popup)) << "Tab " << tab;
+            }
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
             ASSERT_TRUE(QTest::qWaitFor([popup] { return !isVisible(popup); }, uiTimeoutMs));
             EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->hasActiveFocus(); }, uiTimeoutMs)) << "the focus is back";

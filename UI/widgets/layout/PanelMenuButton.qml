@@ -51,5 +51,6 @@ Button {
     background: ButtonBackground {
         backgroundColor: control.backgroundColor
         hovered: control.hovered
+        keyboardFocus: control.visualFocus
     }
 }
