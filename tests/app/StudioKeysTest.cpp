@@ -1,8 +1,6 @@
 // Keys and the footer's read-out act on what the user sees, in the started program: Escape goes to
 // an open menu or a focused selection before the capture panel, a modal popup holds the keyboard,
 // and the pixel read-out follows the picture under a pointer that stands still.
-#include "qt/camera/Camera.h"
-#include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView3D.h"
 #include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
@@ -25,7 +23,8 @@ namespace
     // How long a key that must change nothing is given to change something.
     constexpr int settleMs = 500;
 
-    using YarvoQt::Camera;
+    using YarvoTest::camera;
+    using YarvoTest::captureIdle;
     using YarvoTest::click;
     using YarvoTest::find;
     using YarvoTest::findIn;
@@ -35,16 +34,6 @@ namespace
     using YarvoTest::shown;
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
-
-    Camera *camera()
-    {
-        return yarvoObject()->primaryCamera();
-    }
-
-    bool captureIdle()
-    {
-        return camera() != nullptr && !camera()->capturing();
-    }
 
     QString viewState()
     {
@@ -92,13 +81,7 @@ namespace
             ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
             ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
             // Manual capture needs no preset chosen first.
-            if(camera()->settings3D().captureMethod() != YarvoQt::SettingsModelBase::Manual)
-            {
-                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_M, Qt::ShiftModifier));
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [] { return camera()->settings3D().captureMethod() == YarvoQt::SettingsModelBase::Manual; },
-                    uiTimeoutMs));
-            }
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::switchToManual());
             ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
         }
 

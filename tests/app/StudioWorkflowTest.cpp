@@ -47,6 +47,8 @@ namespace
 
     using YarvoQt::Camera;
     using YarvoQt::SettingsModelBase;
+    using YarvoTest::camera;
+    using YarvoTest::captureIdle;
     using YarvoTest::click;
     using YarvoTest::clickTab;
     using YarvoTest::collect;
@@ -57,15 +59,11 @@ namespace
     using YarvoTest::press;
     using YarvoTest::scrollIntoView;
     using YarvoTest::shown;
+    using YarvoTest::switchToManual;
     using YarvoTest::waitUntilClickable;
     using YarvoTest::findInStudio;
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
-
-    Camera *camera()
-    {
-        return yarvoObject()->primaryCamera();
-    }
 
     YarvoQt::SettingsModel3D &settings3D()
     {
@@ -248,11 +246,6 @@ namespace
         return ::testing::AssertionFailure() << "settings\n" << actual.toString() << "differ from\n" << expected.toString();
     }
 
-    bool captureIdle()
-    {
-        return camera() != nullptr && !camera()->capturing();
-    }
-
     /// The share of the central part of the item's area, in the screenshot, that is not the colour
     /// of its corner: how much of a view is drawn content rather than background.
     double drawnShare(const QImage &screenshot, QQuickItem *item)
@@ -310,17 +303,6 @@ namespace
             }
             const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
             EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-        }
-
-        /// Manual capture, with the shortcut that switches between the two methods.
-        static void switchToManual()
-        {
-            if(settings3D().captureMethod() != SettingsModelBase::Manual)
-            {
-                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_M, Qt::ShiftModifier));
-            }
-            ASSERT_TRUE(QTest::qWaitFor([] { return settings3D().captureMethod() == SettingsModelBase::Manual; },
-                                        uiTimeoutMs));
         }
 
         /// Captures with "F5" and waits for the frame of the current view.

@@ -4,6 +4,8 @@
 // its window, each only once the item is there to be used.
 #include "tests/support/SanitizerSlowdown.h"
 #include "tests/support/StudioWindow.h"
+#include "qt/camera/Camera.h"
+#include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView3D.h"
 
 #include <QPointF>
@@ -173,6 +175,28 @@ namespace YarvoTest
             }
         }
         return ::testing::AssertionFailure() << "no tab " << qPrintable(text) << " in " << barName;
+    }
+
+    /// The primary camera of the started program.
+    inline YarvoQt::Camera *camera()
+    {
+        return yarvoObject()->primaryCamera();
+    }
+
+    inline bool captureIdle()
+    {
+        return camera() != nullptr && !camera()->capturing();
+    }
+
+    /// Manual 3D capture, with the shortcut that switches between the two methods.
+    inline void switchToManual()
+    {
+        const auto manual = [] { return camera()->settings3D().captureMethod() == YarvoQt::SettingsModelBase::Manual; };
+        if(!manual())
+        {
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_M, Qt::ShiftModifier));
+        }
+        ASSERT_TRUE(QTest::qWaitFor(manual, studioUiTimeoutMs));
     }
 
     /// Shows the 3D screen with its shortcut, unless it is shown.
