@@ -1,10 +1,23 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
 import QtQuick.Controls.Material 2.4
+import QtQuick.Window 2.2
 import "/UI/Style.js" as Style
 
 QC.MenuBar {
     id: bar
+
+    // Where the keyboard was before a menu of the bar opened.
+    property Item focusBeforeMenu: null
+
+    // Qt's MenuBar hands a title the keyboard when it closes the title's menu itself: the keyboard
+    // goes back where it was, so that Alt reaches the window and shows the mnemonics at once.
+    function giveFocusBack() {
+        if (focusBeforeMenu !== null)
+            focusBeforeMenu.forceActiveFocus();
+        if (activeFocus)
+            focus = false;
+    }
 
     implicitHeight: Style.menuBarHeight
     spacing: 0
@@ -16,17 +29,20 @@ QC.MenuBar {
     delegate: QC.MenuBarItem {
         id: item
 
-        property bool reopening: false
+        // Qt's MenuBar stays in its "a menu is open" mode when a menu hides while the pointer is on
+        // the menu's title, as if the title's own click closed it: a hovered title would then open
+        // its menu by itself, and the next click or Alt+letter would close instead of open. Set
+        // from then until the bar shows that it left the mode: it hands the title the keyboard.
+        property bool closingUnderPointer: false
 
-        // A menu closed by Escape while the pointer rests on its title leaves the bar taking it
-        // for open, and the next click on the title would only close it again: a title triggered
-        // while its menu is closed opens the menu, a second time if the first did not.
-        function openIfStillClosed() {
-            if (menu === null || menu.visible || !enabled)
+        // A trigger of the current title while its menu is closed is the bar's own way out of
+        // its open mode; the menu stays closed.
+        function leaveOpenMode() {
+            if (!closingUnderPointer)
                 return;
-            reopening = true;
-            triggered();
-            reopening = false;
+            closingUnderPointer = false;
+            if (highlighted && menu !== null && !menu.visible)
+                triggered();
         }
 
         height: bar.height
@@ -47,13 +63,35 @@ QC.MenuBar {
             topPadding: -item.topPadding
         }
 
-        onTriggered: {
-            if (!reopening && menu !== null && !menu.visible)
-                Qt.callLater(openIfStillClosed);
-        }
-
         background: Rectangle {
             color: item.highlighted ? Style.menuBarSelectedBackgroundColor : "transparent"
+        }
+
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                closingUnderPointer = false;
+                bar.giveFocusBack();
+            }
+        }
+
+        Connections {
+            target: item.menu
+
+            function onAboutToShow() {
+                if (!bar.activeFocus)
+                    bar.focusBeforeMenu = bar.Window.activeFocusItem;
+            }
+
+            function onAboutToHide() {
+                item.closingUnderPointer = item.hovered && item.highlighted;
+            }
+
+            // Where the bar closed the menu itself (a trigger of its title, Up on its first entry),
+            // it leaves the mode right after.
+            function onClosed() {
+                if (item.closingUnderPointer)
+                    Qt.callLater(item.leaveOpenMode);
+            }
         }
     }
 

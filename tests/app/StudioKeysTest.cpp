@@ -1,6 +1,7 @@
 // Keys and the footer's read-out act on what the user sees, in the started program: Escape goes to
-// an open menu or a focused selection before the capture panel, a modal popup holds the keyboard,
-// and the pixel read-out follows the picture under a pointer that stands still.
+// an open menu or a focused selection before the capture panel, a menu closed by it leaves the menu
+// bar as a click outside does, a modal popup holds the keyboard, and the pixel read-out follows
+// the picture under a pointer that stands still.
 #include "qt/views/FrameView3D.h"
 #include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
@@ -56,6 +57,11 @@ namespace
     bool isVisible(QObject *popup)
     {
         return popup != nullptr && popup->property("visible").toBool();
+    }
+
+    QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
     }
 
     /// Whether the item lies inside the popup's own items.
@@ -164,6 +170,87 @@ namespace
         // With nothing open, Escape is the capture panel's again.
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
         EXPECT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn(); }, captureTimeoutMs));
+    }
+
+    // The pointer rests on the title of the menu that Escape closes: the bar is left as a click
+    // outside leaves it. A hovered title is highlighted and opens nothing, also once the pointer
+    // has been away; one click opens its menu, and a click on the open menu's title closes it.
+    TEST_F(StudioKeys, AMenuClosedByEscapeUnderThePointerLeavesNoTitleOpeningOnHover)
+    {
+        QQuickItem *bar = find("mainMenuBar");
+        ASSERT_NE(bar, nullptr);
+        QQuickItem *fileTitle = itemAt(bar, 0);
+        QQuickItem *viewTitle = itemAt(bar, 1);
+        QQuickItem *toolsTitle = itemAt(bar, 2);
+        QObject *fileMenu = mainMenu("File");
+        QObject *viewMenu = mainMenu("View");
+        QObject *toolsMenu = mainMenu("Tools");
+        ASSERT_TRUE(fileTitle != nullptr && viewTitle != nullptr && toolsTitle != nullptr);
+        ASSERT_TRUE(fileMenu != nullptr && viewMenu != nullptr && toolsMenu != nullptr);
+        const auto hover = [](QQuickItem *title) {
+            QTest::mouseMove(studioWindow(), centreOf(title));
+            return QTest::qWaitFor([title] { return title->property("highlighted").toBool(); }, uiTimeoutMs);
+        };
+        QQuickItem *focusBefore = studioWindow()->activeFocusItem();
+        ASSERT_NE(focusBefore, nullptr);
+        const MenuOpening openings[] = {
+            { "a click on its title",
+              [fileTitle] { QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(fileTitle)); } },
+            { "Alt+F", [] { press(Qt::Key_F, Qt::AltModifier); } },
+        };
+        for(const MenuOpening &opening : openings)
+        {
+            SCOPED_TRACE(opening.name);
+            ASSERT_TRUE(hover(fileTitle));
+            ASSERT_NO_FATAL_FAILURE(opening.open());
+            ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return isOpened(fileMenu); }, uiTimeoutMs));
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+            ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return !isVisible(fileMenu); }, uiTimeoutMs));
+            EXPECT_TRUE(QTest::qWaitFor([focusBefore] { return studioWindow()->activeFocusItem() == focusBefore; }, uiTimeoutMs))
+                << "the keyboard is back where it was";
+
+            EXPECT_TRUE(hover(viewTitle));
+            QTest::qWait(settleMs);
+            EXPECT_FALSE(isVisible(viewMenu)) << "hovering a title opened its menu";
+            // Away from the bar for a while, and back onto another title.
+            QTest::mouseMove(studioWindow(), centreOf(find("mainView")));
+            QTest::qWait(settleMs);
+            EXPECT_TRUE(hover(toolsTitle));
+            QTest::qWait(settleMs);
+            EXPECT_FALSE(isVisible(toolsMenu)) << "hovering a title opened its menu";
+
+            ASSERT_TRUE(hover(viewTitle));
+            QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(viewTitle));
+            EXPECT_TRUE(QTest::qWaitFor([viewMenu] { return isOpened(viewMenu); }, uiTimeoutMs)) << "one click opens the menu";
+            QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(viewTitle));
+            EXPECT_TRUE(QTest::qWaitFor([viewMenu] { return !isVisible(viewMenu); }, uiTimeoutMs)) << "a second click closes it";
+            EXPECT_TRUE(QTest::qWaitFor([focusBefore] { return studioWindow()->activeFocusItem() == focusBefore; }, uiTimeoutMs))
+                << "the keyboard is back where it was";
+        }
+    }
+
+    // The pointer rests on File's title: each Alt+F opens File, and while Alt is held the titles
+    // show their mnemonics.
+    TEST_F(StudioKeys, AltLetterOpensAMenuAgainAfterEscapeClosedItUnderThePointer)
+    {
+        QQuickItem *fileTitle = itemAt(find("mainMenuBar"), 0);
+        ASSERT_NE(fileTitle, nullptr);
+        QObject *fileMenu = mainMenu("File");
+        ASSERT_NE(fileMenu, nullptr);
+        QTest::mouseMove(studioWindow(), centreOf(fileTitle));
+        ASSERT_TRUE(QTest::qWaitFor([fileTitle] { return fileTitle->property("highlighted").toBool(); }, uiTimeoutMs));
+        for(int round = 0; round < 3; ++round)
+        {
+            SCOPED_TRACE(round);
+            QTest::keyPress(studioWindow(), Qt::Key_Alt);
+            EXPECT_TRUE(QTest::qWaitFor([fileTitle] { return fileTitle->property("text").toString().contains("<u>"); }, settleMs))
+                << "the mnemonics show while Alt is held: " << fileTitle->property("text").toString().toStdString();
+            QTest::keyClick(studioWindow(), Qt::Key_F, Qt::AltModifier);
+            QTest::keyRelease(studioWindow(), Qt::Key_Alt);
+            ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return isOpened(fileMenu); }, uiTimeoutMs)) << "Alt+F opens File";
+            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+            ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return !isVisible(fileMenu); }, uiTimeoutMs));
+        }
     }
 
     TEST_F(StudioKeys, EscapeClearsAHistogramSelectionBeforeItStopsLiveCapture)
