@@ -23,13 +23,16 @@ SidePanelSection {
     readonly property bool canManualCapture: cameraConnected && (manualMode || presetMode) && !capturing
                                              && settingsModel !== null && settingsModel.capturePossible
     readonly property bool liveModeOn: cameraConnected && camera.liveModeOn
-    // Whether the window shows a popup of any kind: the window's overlay holds them while shown.
+    // Whether the window shows a popup that takes Escape: any that its overlay holds while shown,
+    // but the tooltip every control shows, which takes no key.
     readonly property bool popupShown: {
         var overlay = QC.Overlay.overlay;
         if (overlay === null)
             return false;
+        var toolTipItem = QC.ToolTip.toolTip.contentItem.parent;
         for (var i = 0; i < overlay.children.length; ++i) {
-            if (overlay.children[i].visible)
+            var child = overlay.children[i];
+            if (child.visible && child !== toolTipItem)
                 return true;
         }
         return false;
@@ -142,9 +145,9 @@ SidePanelSection {
         enabled: root.visible
         onActivated: root.liveModeOn ? root.stopLive() : root.startLive()
     }
-    // Escape is this panel's only when nothing else wants it: an open menu, list, tooltip or
-    // popup closes on it (two enabled shortcuts for one key would take turns, so the first press
-    // would do nothing), and a focused item that uses it claims it before any shortcut is asked.
+    // Escape is this panel's only when nothing else wants it: an open menu, list or popup closes
+    // on it (two enabled shortcuts for one key would take turns, so the first press would do
+    // nothing), and a focused item that uses it claims it before any shortcut is asked.
     Shortcut {
         id: shortcutEscape
         sequence: "Escape"

@@ -17,7 +17,9 @@ T.ToolTip {
     topPadding: Style.toolTipVerticalPadding
     bottomPadding: Style.toolTipVerticalPadding
 
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+    // A tooltip is not something the user opened: it takes no key. Closing on Escape would make
+    // Escape a shortcut of its own, and the window's Escape would wait for a second press.
+    closePolicy: T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     font: Style.fontSmall
 
     contentItem: Row {

@@ -1,7 +1,9 @@
 // Keys and the footer's read-out act on what the user sees, in the started program: Escape goes to
 // an open menu or a focused selection before the capture panel, a menu closed by it leaves the menu
-// bar as a click outside does, a modal popup holds the keyboard, and the pixel read-out follows
-// the picture under a pointer that stands still.
+// bar as a click outside does, a tooltip takes no key, a modal popup holds the keyboard, and the
+// pixel read-out follows the picture under a pointer that stands still.
+#include "qt/settings/BoolValue.h"
+#include "qt/settings/EnablableContainer.h"
 #include "qt/views/FrameView3D.h"
 #include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
@@ -62,6 +64,27 @@ namespace
     QPoint centreOf(QQuickItem *item)
     {
         return item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
+    }
+
+    /// The text of the tooltip the window shows; empty while it shows none. Shown popups are the
+    /// items of the window's overlay, each owned by its popup.
+    QString shownToolTip()
+    {
+        for(QQuickItem *layer : studioWindow()->contentItem()->childItems())
+        {
+            if(!layer->inherits("QQuickOverlay"))
+            {
+                continue;
+            }
+            for(QQuickItem *shown : layer->childItems())
+            {
+                if(shown->isVisible() && shown->parent() != nullptr && shown->parent()->inherits("QQuickToolTip"))
+                {
+                    return shown->parent()->property("text").toString();
+                }
+            }
+        }
+        return {};
     }
 
     /// Whether the item lies inside the popup's own items.
@@ -284,6 +307,58 @@ namespace
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
         EXPECT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn(); }, captureTimeoutMs));
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
+    }
+
+    /// Waits until the pointer resting on the control shows its tooltip, with this text in it.
+    ::testing::AssertionResult toolTipShows(const QString &text)
+    {
+        if(QTest::qWaitFor([&text] { return shownToolTip().contains(text); }, uiTimeoutMs))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the tooltip reads \"" << shownToolTip().toStdString() << "\"";
+    }
+
+    // The pointer rests on the Stop button, whose tooltip names the Escape that stops live capture:
+    // the tooltip takes no key, and the first Escape stops it.
+    TEST_F(StudioKeys, EscapeStopsLiveCaptureWhileTheStopButtonShowsItsTooltip)
+    {
+        ASSERT_TRUE(click("liveButton"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return camera()->liveModeOn(); }, captureTimeoutMs));
+        ASSERT_TRUE(toolTipShows("Stop live capture"));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !camera()->liveModeOn(); }, captureTimeoutMs)) << "live capture goes on";
+    }
+
+    // The same with the point picker's "Stop point picker".
+    TEST_F(StudioKeys, EscapeEndsPointPickingWhileThePickerShowsItsTooltip)
+    {
+        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        // The region-of-interest box shows its points, each with a picker, while it is on.
+        auto *globalSettings = qobject_cast<YarvoQt::Settings::Container *>(camera()->settings3D().globalSettings());
+        auto *box = qobject_cast<YarvoQt::Settings::EnablableContainer *>(
+            globalSettings->childNodeByPathOrThrow({ "regionOfInterest", "box" }));
+        ASSERT_NE(box, nullptr);
+        box->enabledSwitch()->setValue(true);
+        QQuickItem *section = find("regionOfInterestSection");
+        ASSERT_NE(section, nullptr);
+        section->setProperty("collapsed", false);
+        QQuickItem *picker = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(picker = find("picker")); }, uiTimeoutMs));
+
+        // The user reads the tooltip before clicking.
+        ASSERT_TRUE(YarvoTest::waitUntilClickable(picker));
+        QTest::mouseMove(studioWindow(), centreOf(picker));
+        ASSERT_TRUE(toolTipShows("Pick a point"));
+        QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(picker));
+        ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->property("active").toBool(); }, uiTimeoutMs));
+        ASSERT_TRUE(toolTipShows("Stop point picker"));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([picker] { return !picker->property("active").toBool(); }, uiTimeoutMs))
+            << "picking goes on";
+
+        section->setProperty("collapsed", true);
+        box->enabledSwitch()->setValue(false);
     }
 
     struct ModalPopupCase
