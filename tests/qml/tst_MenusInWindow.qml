@@ -9,7 +9,7 @@ import "qrc:/UI/widgets/layout"
 Item {
     id: root
     width: 500
-    height: 300
+    height: 400
 
     // Every control shows the one shared tooltip.
     readonly property QtObject sharedToolTip: QC.ToolTip.toolTip
@@ -68,13 +68,50 @@ Item {
         toolTipText: "Opens the list"
     }
 
+    // Controls whose lists open below them, clear of the control and of the pointer resting on it.
+    Row {
+        x: 10
+        y: 10
+        spacing: 20
+
+        ComboBox {
+            id: comboBoxInTheOpen
+            width: 120
+            model: 3
+            toolTipText: "Opens the list"
+        }
+        PanelMenuButtonMenu {
+            id: buttonMenuInTheOpen
+            width: 80
+            title: "Menu"
+            toolTipText: "Opens the menu"
+
+            MenuItem {
+                text: "First entry"
+            }
+        }
+        PanelMenuButtonPopup {
+            id: buttonPopupInTheOpen
+            width: 80
+            text: "Popup"
+            toolTipText: "Opens the popup"
+
+            Rectangle {
+                width: 100
+                height: 50
+            }
+        }
+    }
+
     TestCase {
         name: "MenusInWindow"
         when: windowShown
 
         function cleanup() {
             for (var popup of [findChild(moreMenu, "sidePanelMoreMenu"), findChild(buttonMenu, "panelMenuButtonMenu"),
-                               findChild(buttonPopup, "panelMenuButtonPopup"), comboBox.popup])
+                               findChild(buttonPopup, "panelMenuButtonPopup"), comboBox.popup,
+                               findChild(buttonMenuInTheOpen, "panelMenuButtonMenu"),
+                               findChild(buttonPopupInTheOpen, "panelMenuButtonPopup"), comboBoxInTheOpen.popup])
                 popup.close();
         }
 
@@ -116,19 +153,24 @@ Item {
 
         function test_noToolTipOverAnOpenList_data() {
             return [
-                { tag: "combo box", control: comboBox, popup: comboBox.popup },
-                { tag: "button menu", control: buttonMenu, popup: findChild(buttonMenu, "panelMenuButtonMenu") },
-                { tag: "button popup", control: buttonPopup, popup: findChild(buttonPopup, "panelMenuButtonPopup") },
+                { tag: "combo box", control: comboBoxInTheOpen, popup: comboBoxInTheOpen.popup },
+                { tag: "button menu", control: buttonMenuInTheOpen,
+                  popup: findChild(buttonMenuInTheOpen, "panelMenuButtonMenu") },
+                { tag: "button popup", control: buttonPopupInTheOpen,
+                  popup: findChild(buttonPopupInTheOpen, "panelMenuButtonPopup") },
             ];
         }
 
-        // The pointer rests on the control: its tooltip shows while the list is closed, and stays
-        // closed for as long as the list is open.
+        // The pointer rests on the control, which the list leaves uncovered: its tooltip shows while
+        // the list is closed, and stays closed for as long as the list is open.
         function test_noToolTipOverAnOpenList(data) {
             mouseMove(data.control, data.control.width / 2, data.control.height / 2);
             tryVerify(function() { return sharedToolTip.visible; }, 5000, "the tooltip of the closed control");
             mouseClick(data.control);
             tryVerify(function() { return data.popup.opened; }, 5000, "the list opens");
+            var area = areaOf(data.popup);
+            var control = data.control.mapToItem(root, 0, 0);
+            verify(area.y >= control.y + data.control.height, "the list opens below its control");
             tryVerify(function() { return !sharedToolTip.visible; }, 1000, "the tooltip closes");
             wait(1500); // longer than the tooltip's delay
             verify(data.popup.opened);

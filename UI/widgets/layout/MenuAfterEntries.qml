@@ -8,8 +8,20 @@ QtObject {
     property QtObject owner: null
     property Component component: null
     property list<QtObject> entries
-    // Null until the owner is complete.
+    // Null until the owner is complete; the functions below do nothing until then.
     property QtObject menu: null
+    readonly property bool open: menu !== null && menu.visible
+
+    // At x, y in the owner's coordinates.
+    function popup(x, y) {
+        if (menu !== null)
+            menu.popup(x, y);
+    }
+
+    function close() {
+        if (menu !== null)
+            menu.close();
+    }
 
     Component.onCompleted: {
         menu = component.createObject(owner, { contentData: entries });

@@ -10,7 +10,6 @@ Item {
     property alias color: button.color
     property alias toolTipText: button.toolTipText
     default property alias entries: menuMaker.entries
-    readonly property bool menuOpen: menuMaker.menu !== null && menuMaker.menu.visible
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -18,12 +17,12 @@ Item {
     PanelMenuButton {
         id: button
         width: root.width
-        listOpen: root.menuOpen
+        listOpen: menuMaker.open
         onClicked: {
-            if (menuMaker.menu.visible)
-                menuMaker.menu.close();
+            if (menuMaker.open)
+                menuMaker.close();
             else
-                menuMaker.menu.popup(0, button.height + 4);
+                menuMaker.popup(0, button.height + 4);
         }
     }
 

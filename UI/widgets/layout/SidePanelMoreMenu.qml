@@ -19,8 +19,8 @@ SvgImage {
         objectName: "sidePanelMoreMenuButton"
         anchors.fill: parent
         onClicked: {
-            if (!menuMaker.menu.visible)
-                menuMaker.menu.popup(-10, 0);
+            if (!menuMaker.open)
+                menuMaker.popup(-10, 0);
         }
     }
 
