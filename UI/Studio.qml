@@ -24,6 +24,8 @@ QC.ApplicationWindow {
     readonly property bool updateAvailable: studio.softwareUpdate.status === SoftwareUpdate.UpdateAvailable
     readonly property bool firmwareUpdateInProgress: primaryCamera !== null
                                                      && primaryCamera.cameraStatus === Camera.FirmwareUpdateInProgress
+    // The key sequence of Exit, which quits also while a modal popup holds the keyboard.
+    readonly property string quitShortcut: "Alt+F4"
     property bool updateNoticeDismissed: false
     property bool maximizedBeforeFullScreen: false
 
@@ -175,7 +177,7 @@ QC.ApplicationWindow {
             MenuItem {
                 objectName: "menuExit"
                 text: "Exit"
-                shortcut: "Alt+F4"
+                shortcut: window.quitShortcut
                 onClicked: window.quit()
             }
         }

@@ -21,16 +21,23 @@ namespace
     }
 } // namespace
 
-ModalPopupKeyGuard::ModalPopupKeyGuard(QObject *parent)
+ModalPopupKeyGuard::ModalPopupKeyGuard(QObject *parent, const QKeySequence &quitShortcut)
     : QObject{ parent }
+    , m_quitShortcut{ quitShortcut }
 {}
+
+bool ModalPopupKeyGuard::isFree(const QKeyEvent &key) const
+{
+    const QKeySequence pressed{ static_cast<int>(key.modifiers() & ~Qt::KeypadModifier) | key.key() };
+    return key.key() == Qt::Key_Escape || pressed == m_quitShortcut;
+}
 
 bool ModalPopupKeyGuard::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt asks the focused object first whether it takes the key itself; an accepted answer keeps
     // every shortcut from seeing the key, which then goes to the focused object as a key press.
     // The answer must not travel on: an item without a key handler would turn it into a refusal.
-    if(event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape
+    if(event->type() == QEvent::ShortcutOverride && !isFree(*static_cast<QKeyEvent *>(event))
        && isInsideModalPopup(qobject_cast<QQuickItem *>(watched)))
     {
         event->accept();

@@ -61,7 +61,8 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
     createRootWindow(setup.rootQml);
     requireOpenGLSceneGraph();
     m_systemInfo->connectToWindow(m_rootWindow);
-    installEventFilter(new ModalPopupKeyGuard{ this });
+    // The root window names the shortcut of its quit procedure, if it has one.
+    installEventFilter(new ModalPopupKeyGuard{ this, QKeySequence{ m_rootWindow->property("quitShortcut").toString() } });
     if(qEnvironmentVariableIsSet("YS_DEBUG_FPS"))
     {
         connectFrameTimeHandlers();

@@ -19,7 +19,8 @@ namespace
         QString err;
     };
 
-    ProcessResult runProbe(const QString &qmlFile, const QStringList &environment = {})
+    /// The arguments follow the root QML file.
+    ProcessResult runProbe(const QString &qmlFile, const QStringList &environment = {}, const QStringList &arguments = {})
     {
         QProcess process;
         auto processEnvironment = QProcessEnvironment::systemEnvironment();
@@ -29,7 +30,7 @@ namespace
             processEnvironment.insert(variable.section('=', 0, 0), variable.section('=', 1));
         }
         process.setProcessEnvironment(processEnvironment);
-        process.start(YARVO_STUDIO_PROBE, { QDir{ YARVO_TEST_QML_DIR }.filePath(qmlFile) });
+        process.start(YARVO_STUDIO_PROBE, QStringList{ QDir{ YARVO_TEST_QML_DIR }.filePath(qmlFile) } + arguments);
         EXPECT_TRUE(process.waitForFinished(60000)) << qmlFile.toStdString();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << qmlFile.toStdString();
         return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -49,6 +50,18 @@ namespace
         const ProcessResult run = runProbe("MainWindowQuits.qml");
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("onFatalError")) << run.err.toStdString();
+    }
+
+    // Exit's Alt+F4, pressed while a modal popup holds the keyboard.
+    TEST(StudioStart, AltF4OverAModalPopupEndsWithStatus0)
+    {
+        for(const QString popup : { "about", "error" })
+        {
+            SCOPED_TRACE(popup.toStdString());
+            const ProcessResult run = runProbe("AltF4OverAPopup.qml", {}, { popup });
+            EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains("onFatalError")) << run.err.toStdString();
+        }
     }
 
     // Bindings may read them until the window is gone.
