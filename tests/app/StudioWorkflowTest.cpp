@@ -5,8 +5,10 @@
 #include "qt/camera/Camera.h"
 #include "qt/settings/SettingsModel.h"
 #include "tests/support/SanitizerSlowdown.h"
+#include "tests/support/StudioChoices.h"
 #include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
+#include "tests/support/StudioWidgetDialogs.h"
 #include "tests/support/StudioWindow.h"
 
 #include <YarvoSim/Firmware.h>
@@ -47,13 +49,20 @@ namespace
 
     using YarvoQt::Camera;
     using YarvoQt::SettingsModelBase;
+    using YarvoTest::acceptNoticeIfShown;
     using YarvoTest::camera;
+    using YarvoTest::captureWithF5;
     using YarvoTest::captureIdle;
+    using YarvoTest::chooseInComboBox;
+    using YarvoTest::chooseMenuItem;
+    using YarvoTest::chooseSectionMenuItem;
     using YarvoTest::click;
     using YarvoTest::clickTab;
     using YarvoTest::collect;
     using YarvoTest::find;
+    using YarvoTest::enterInFileDialog;
     using YarvoTest::findIn;
+    using YarvoTest::indexOfCamera;
     using YarvoTest::isOpened;
     using YarvoTest::itemAt;
     using YarvoTest::press;
@@ -63,6 +72,8 @@ namespace
     using YarvoTest::waitUntilClickable;
     using YarvoTest::findInStudio;
     using YarvoTest::studioWindow;
+    using YarvoTest::visibleTopLevel;
+    using YarvoTest::waitForTopLevel;
     using YarvoTest::yarvoObject;
 
     YarvoQt::SettingsModel3D &settings3D()
@@ -77,134 +88,6 @@ namespace
         ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-%1.png").arg(QLatin1String(name))));
     }
 
-
-    /// Opens the combo box with a click and clicks the entry at index.
-    ::testing::AssertionResult chooseInComboBox(QQuickItem *box, int index)
-    {
-        if(::testing::AssertionResult opened = click(box); !opened)
-        {
-            return opened;
-        }
-        auto *popup = box->property("popup").value<QObject *>();
-        if(!QTest::qWaitFor([popup] { return isOpened(popup); }, uiTimeoutMs))
-        {
-            return ::testing::AssertionFailure() << "the list of " << qPrintable(box->objectName()) << " did not open";
-        }
-        auto *list = popup->property("contentItem").value<QQuickItem *>();
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
-        QQuickItem *entry = nullptr;
-        if(!QTest::qWaitFor([&] { return (entry = itemAt(list, index, "itemAtIndex")) != nullptr; }, uiTimeoutMs))
-        {
-            return ::testing::AssertionFailure() << "no entry " << index << " in the list";
-        }
-        if(::testing::AssertionResult clicked = click(entry); !clicked)
-        {
-            return clicked;
-        }
-        return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs)
-                   ? ::testing::AssertionSuccess()
-                   : ::testing::AssertionFailure() << "the list stayed open";
-    }
-
-    /// Opens the combo box with a click and clicks the entry with the text.
-    ::testing::AssertionResult chooseInComboBox(QQuickItem *box, const QString &text)
-    {
-        const QStringList entries = box->property("model").toStringList();
-        const int index = static_cast<int>(entries.indexOf(text));
-        if(index < 0)
-        {
-            return ::testing::AssertionFailure() << "no entry " << qPrintable(text) << " in " << qPrintable(entries.join(", "));
-        }
-        return chooseInComboBox(box, index);
-    }
-
-    /// Opens the menu of the menu bar by clicking its title, then clicks the item.
-    ::testing::AssertionResult chooseMenuItem(int menuIndex, const char *itemName)
-    {
-        QQuickItem *menuItem = find(itemName);
-        if(menuItem == nullptr)
-        {
-            return ::testing::AssertionFailure() << "no menu item " << itemName;
-        }
-        auto *menu = menuItem->property("menu").value<QObject *>();
-        if(::testing::AssertionResult opened = click(itemAt(find("mainMenuBar"), menuIndex)); !opened)
-        {
-            return opened;
-        }
-        if(!QTest::qWaitFor([menu] { return isOpened(menu); }, uiTimeoutMs))
-        {
-            return ::testing::AssertionFailure() << "the menu of " << itemName << " did not open";
-        }
-        return click(menuItem);
-    }
-
-    /// Opens the "..." menu of a side-panel section and clicks the item.
-    ::testing::AssertionResult chooseSectionMenuItem(QQuickItem *section, const char *itemName)
-    {
-        if(::testing::AssertionResult opened = click(findIn(section, "sidePanelMoreMenuButton")); !opened)
-        {
-            return opened;
-        }
-        // The menu is a popup, not an item: it is a child of its button's image.
-        auto *menu = section->findChild<QObject *>("sidePanelMoreMenu");
-        if(!QTest::qWaitFor([menu] { return isOpened(menu); }, uiTimeoutMs))
-        {
-            return ::testing::AssertionFailure() << "the section menu did not open";
-        }
-        return click(findIn(section, itemName));
-    }
-
-    template<typename Widget>
-    Widget *visibleTopLevel()
-    {
-        for(QWidget *widget : QApplication::topLevelWidgets())
-        {
-            if(auto *candidate = qobject_cast<Widget *>(widget); candidate != nullptr && candidate->isVisible())
-            {
-                return candidate;
-            }
-        }
-        return nullptr;
-    }
-
-    template<typename Widget>
-    Widget *waitForTopLevel()
-    {
-        return QTest::qWaitFor([] { return visibleTopLevel<Widget>() != nullptr; }, uiTimeoutMs) ? visibleTopLevel<Widget>()
-                                                                                               : nullptr;
-    }
-
-    /// Goes to the file's folder in the open file dialog, types the file's name and accepts.
-    ::testing::AssertionResult enterInFileDialog(const QString &path)
-    {
-        auto *dialog = waitForTopLevel<QFileDialog>();
-        if(dialog == nullptr)
-        {
-            return ::testing::AssertionFailure() << "no file dialog opened";
-        }
-        auto *nameField = dialog->findChild<QLineEdit *>("fileNameEdit");
-        if(nameField == nullptr)
-        {
-            return ::testing::AssertionFailure() << "the file dialog has no name field";
-        }
-        // In the file's folder, as a user would go there first, then the name typed.
-        const QFileInfo file{ path };
-        dialog->setDirectory(file.absolutePath());
-        if(!QTest::qWaitFor([dialog, &file] { return dialog->directory() == file.absoluteDir(); }, uiTimeoutMs))
-        {
-            return ::testing::AssertionFailure() << "the file dialog did not go to " << qPrintable(file.absolutePath());
-        }
-        nameField->setFocus();
-        QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(nameField, file.fileName());
-        QTest::keyClick(nameField, Qt::Key_Return);
-        if(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, uiTimeoutMs))
-        {
-            return ::testing::AssertionSuccess();
-        }
-        dialog->grab().save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/workflow-failed-file-dialog.png"));
-        return ::testing::AssertionFailure() << "the file dialog stayed open with " << qPrintable(nameField->text());
-    }
 
     /// Counts the frames shown by a view.
     class FrameCounter
@@ -303,17 +186,6 @@ namespace
             }
             const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
             EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-        }
-
-        /// Captures with "F5" and waits for the frame of the current view.
-        static void captureWithF5()
-        {
-            FrameCounter frames{ yarvoObject()->currentFrameView() };
-            ASSERT_TRUE(QTest::qWaitFor([] { return find("captureButton") != nullptr && find("captureButton")->isEnabled(); },
-                                        uiTimeoutMs));
-            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
-            ASSERT_TRUE(frames.waitFor(1));
-            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
         }
 
         /// The point cloud in the 3D view is drawn: not just background.
@@ -558,19 +430,6 @@ namespace
         // With suggested settings the plain capture is offered as well.
         EXPECT_TRUE(QTest::qWaitFor([] { return find("assistantCaptureButton")->isEnabled(); }, uiTimeoutMs));
         ASSERT_NO_FATAL_FAILURE(expectPointCloudDrawn("analyze"));
-    }
-
-    /// Clicks "OK" in the notice about disabled acquisitions, if it is shown.
-    void acceptNoticeIfShown()
-    {
-        for(QWidget *widget : QApplication::topLevelWidgets())
-        {
-            auto *notice = qobject_cast<QMessageBox *>(widget);
-            if(notice != nullptr && notice->isVisible())
-            {
-                notice->button(QMessageBox::Ok)->click();
-            }
-        }
     }
 
     TEST_F(StudioWorkflow, ExportedCaptureSettingsAreRestoredByImport)
@@ -839,20 +698,6 @@ namespace
         std::cout << "\nstages seen: " << stages.join(" / ").toStdString() << std::endl;
         EXPECT_FALSE(shown(find("firmwareUpdateProgress")));
         EXPECT_TRUE(find("cameraSelector")->isEnabled());
-    }
-
-    /// The index of the camera in the camera list, or -1.
-    int indexOfCamera(const QString &serialNumber)
-    {
-        const QList<QObject *> cameras = yarvoObject()->cameras();
-        for(int index = 0; index < cameras.size(); ++index)
-        {
-            if(qobject_cast<Camera *>(cameras[index])->serialNumber() == serialNumber)
-            {
-                return index;
-            }
-        }
-        return -1;
     }
 
     // The question asks the user to wait for the update: once the update has ended it goes, and

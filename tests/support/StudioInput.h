@@ -199,6 +199,19 @@ namespace YarvoTest
         ASSERT_TRUE(QTest::qWaitFor(manual, studioUiTimeoutMs));
     }
 
+    /// Captures with "F5" and waits for the new frame of the current view and the end of the capture.
+    inline void captureWithF5()
+    {
+        YarvoQt::FrameViewBase *view = yarvoObject()->currentFrameView();
+        QObject *before = view->currentFrame();
+        ASSERT_TRUE(QTest::qWaitFor([] { return find("captureButton") != nullptr && find("captureButton")->isEnabled(); },
+                                    studioUiTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
+        ASSERT_TRUE(QTest::qWaitFor([view, before] { return view->currentFrame() != nullptr && view->currentFrame() != before; },
+                                    3 * studioUiTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor(captureIdle, 3 * studioUiTimeoutMs));
+    }
+
     /// Shows the 3D screen with its shortcut, unless it is shown.
     inline void showThe3DScreen()
     {
