@@ -2,35 +2,50 @@ import QtQuick 2.11
 import QtQuick.Dialogs 1.3
 
 // Non-modal, opens in the home folder, and reopens with the name filter the user picked last.
-// A frame dialog names the view whose frame it acts on: that frame is taken when the dialog
-// opens, so a capture or an open meanwhile cannot change what gets saved. Open it with open():
-// the frame is taken before the dialog shows, since the shown dialog keeps the name filters it
-// had then, and a frame dialog's filters come from its frame.
+// What a dialog acts on, its subject, is taken when the dialog opens: the main window stays usable
+// while it is open, and a capture, an opened file or another camera chosen meanwhile must not
+// change what an accepted dialog acts on. `liveSubject` names what the dialog would act on now (by
+// default the current frame of `frameView`); open() takes it, and withSubject() acts on the taken
+// subject while `subjectUsable` holds, else says why not through `failed`. The subject is taken
+// before the dialog shows, since the shown dialog keeps the name filters it had then, and a frame
+// dialog's filters come from its frame.
 FileDialog {
     id: dialog
 
     property string userSelectedNameFilter: ""
     property var frameView: null
-    property QtObject frame: null
-    property bool frameWasBound: false
+    property QtObject liveSubject: frameView ? frameView.currentFrame : null
+    // Null again once the taken subject is destroyed.
+    property QtObject subject: null
+    property bool subjectTaken: false
+    property bool subjectUsable: subject !== null
+    property string noSubjectMessage: "There is no frame to save."
+    property string unusableSubjectMessage: "The frame shown when the dialog was opened is no longer available. Nothing was saved."
 
     // A failure to show in the error popup.
     signal failed(string message)
 
-    // Runs action with the frame taken at opening, or reports why there is none.
-    function withFrame(action) {
-        if (frame !== null)
-            action(frame);
+    // Runs action with the subject taken at opening, or reports why it cannot.
+    function withSubject(action) {
+        if (subjectUsable)
+            action(subject);
         else
-            failed(frameWasBound ? "The frame shown when the dialog was opened is no longer available. Nothing was saved."
-                                 : "There is no frame to save.");
+            failed(subjectTaken ? unusableSubjectMessage : noSubjectMessage);
+    }
+
+    function takeSubject() {
+        subject = liveSubject;
+        subjectTaken = subject !== null;
     }
 
     function open() {
-        if (!visible) {
-            frame = frameView ? frameView.currentFrame : null;
-            frameWasBound = frame !== null;
-        }
+        if (!visible)
+            takeSubject();
+        visible = true;
+    }
+
+    // For a dialog that took its subject earlier, before asking a question first.
+    function openWithTakenSubject() {
         visible = true;
     }
 

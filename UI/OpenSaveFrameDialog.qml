@@ -9,6 +9,6 @@ FileDialogBase {
         if (selectExisting)
             studio.openFile(fileUrl);
         else
-            withFrame(function(frame) { frame.save(fileUrl, selectedNameFilter); });
+            withSubject(function(frame) { frame.save(fileUrl, selectedNameFilter); });
     }
 }

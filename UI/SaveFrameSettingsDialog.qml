@@ -25,10 +25,10 @@ Item {
         onAccepted: {
             if (!root.frameView)
                 studio.fatalError("SaveFrameSettingsDialog: frameView is unset!");
-            else if (!frameWasBound)
+            else if (!subjectTaken)
                 studio.fatalError("SaveFrameSettingsDialog: The frameView has no current frame!");
             else
-                withFrame(function(frame) { frame.saveSettings(fileUrl); });
+                withSubject(function(frame) { frame.saveSettings(fileUrl); });
         }
     }
 }

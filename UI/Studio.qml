@@ -392,6 +392,8 @@ QC.ApplicationWindow {
             property alias dialog: settingsDialog
             ImportExportCaptureSettingsDialog {
                 id: settingsDialog
+                objectName: "captureSettingsDialog"
+                onFailed: window.showError(message)
             }
         }
     }

@@ -1,14 +1,21 @@
 // What the started program shows ends with the object it was shown for: point picking ends when
-// the control that started it goes, whichever way it goes.
+// the control that started it goes, whichever way it goes; a capture-settings dialog acts on the
+// camera it was opened for, or on none.
 #include "qt/camera/Camera.h"
 #include "qt/frames/Frame3D.h"
 #include "qt/settings/SettingsModel.h"
 #include "tests/support/StudioChoices.h"
+#include "tests/support/StudioErrorPopup.h"
 #include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWidgetDialogs.h"
 #include "tests/support/StudioWindow.h"
 
+#include <Yarvo/Settings.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -17,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -26,6 +36,7 @@ namespace
     constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
     constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
 
+    using YarvoTest::acceptFileDialog;
     using YarvoTest::camera;
     using YarvoTest::captureIdle;
     using YarvoTest::chooseCamera;
@@ -41,6 +52,7 @@ namespace
     using YarvoTest::press;
     using YarvoTest::shown;
     using YarvoTest::studioWindow;
+    using YarvoTest::typeInFileDialog;
     using YarvoTest::yarvoObject;
 
     const QString firstCamera = QStringLiteral("21ALM0001");
@@ -245,4 +257,117 @@ namespace
                                                PickerEnd{ "SettingsImported", importSettings, true },
                                                PickerEnd{ "AFrameFileOpened", openAFrameFile, true }),
                              [](const ::testing::TestParamInfo<PickerEnd> &info) { return std::string{ info.param.name }; });
+
+    Yarvo::Settings settingsOf(const QString &serialNumber)
+    {
+        const int index = YarvoTest::indexOfCamera(serialNumber);
+        return qobject_cast<YarvoQt::Camera *>(yarvoObject()->cameras().at(index))->settings3D().toApiSettings();
+    }
+
+    struct SwitchWhileOpen
+    {
+        const char *name;
+        std::vector<QString> camerasChosen;
+    };
+
+    void PrintTo(const SwitchWhileOpen &change, std::ostream *out)
+    {
+        *out << change.name;
+    }
+
+    /// Chooses the cameras in turn, as the user does while a file dialog is open, and waits until
+    /// the last one is connected.
+    void chooseCameras(const std::vector<QString> &serialNumbers)
+    {
+        for(const QString &serialNumber : serialNumbers)
+        {
+            ASSERT_TRUE(chooseCamera(serialNumber));
+        }
+        ASSERT_TRUE(QTest::qWaitFor(connected, startTimeoutMs));
+    }
+
+    class SettingsDialogCamera : public StudioLifetime, public ::testing::WithParamInterface<SwitchWhileOpen>
+    {
+    protected:
+        /// Whether the error popup says that the dialog did nothing, for the camera it was opened for.
+        static bool refused(const char *verb)
+        {
+            const QString message = QStringLiteral("The capture settings were not %1: the dialog was opened for camera "
+                                                   "21ALM0001, which is no longer the connected camera.")
+                                        .arg(QLatin1String(verb));
+            return QTest::qWaitFor([&message] { return YarvoTest::errorPopupOpen() && YarvoTest::errorPopupText() == message; },
+                                   uiTimeoutMs);
+        }
+
+        static bool backOnTheFirstCamera()
+        {
+            return camera()->serialNumber() == firstCamera;
+        }
+    };
+
+    // The user opens the export dialog, chooses other cameras while it is open, and accepts: the file
+    // holds the settings of the camera it was opened for, or nothing is written and the user is told.
+    TEST_P(SettingsDialogCamera, ExportWritesTheSettingsOfTheCameraItWasOpenedFor)
+    {
+        const Yarvo::Settings firstSettings = settingsOf(firstCamera);
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath("exported.yml");
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier));
+        ASSERT_TRUE(typeInFileDialog(path));
+        ASSERT_NO_FATAL_FAILURE(chooseCameras(GetParam().camerasChosen));
+        ASSERT_TRUE(acceptFileDialog());
+
+        if(backOnTheFirstCamera())
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&path] { return QFile::exists(path); }, captureTimeoutMs));
+            EXPECT_TRUE(Yarvo::Settings{ path.toStdString() } == firstSettings) << "the first camera's settings";
+            EXPECT_FALSE(YarvoTest::errorPopupOpen());
+        }
+        else
+        {
+            EXPECT_TRUE(refused("exported")) << YarvoTest::errorPopupText().toStdString();
+            QTest::qWait(500);
+            EXPECT_FALSE(QFile::exists(path)) << "written with the settings of " << camera()->serialNumber().toStdString();
+        }
+    }
+
+    // The same with the import dialog: the file's settings land in the camera it was opened for, or
+    // nowhere, and the user is told.
+    TEST_P(SettingsDialogCamera, ImportLoadsIntoTheCameraItWasOpenedFor)
+    {
+        // A file that differs from every camera's settings: the first camera's with a changed exposure.
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath("imported.yml");
+        YarvoQt::SettingsModel3D &firstModel = camera()->settings3D();
+        const Yarvo::Settings before = firstModel.toApiSettings();
+        Yarvo::Settings imported = before;
+        imported.acquisitions().at(0).set(Yarvo::Settings::Acquisition::ExposureTime{ std::chrono::microseconds{ 20000 } });
+        imported.save(path.toStdString());
+        const Yarvo::Settings secondBefore = settingsOf(secondCamera);
+
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier));
+        ASSERT_TRUE(typeInFileDialog(path));
+        ASSERT_NO_FATAL_FAILURE(chooseCameras(GetParam().camerasChosen));
+        ASSERT_TRUE(acceptFileDialog());
+
+        if(backOnTheFirstCamera())
+        {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return firstModel.toApiSettings() == imported; }, captureTimeoutMs));
+            EXPECT_FALSE(YarvoTest::errorPopupOpen());
+        }
+        else
+        {
+            EXPECT_TRUE(refused("imported")) << YarvoTest::errorPopupText().toStdString();
+            QTest::qWait(500);
+            EXPECT_TRUE(settingsOf(secondCamera) == secondBefore) << "imported into " << camera()->serialNumber().toStdString();
+            EXPECT_TRUE(firstModel.toApiSettings() == before);
+        }
+    }
+
+    INSTANTIATE_TEST_SUITE_P(CameraChosenWhileOpen, SettingsDialogCamera,
+                             ::testing::Values(SwitchWhileOpen{ "AnotherCamera", { secondCamera } },
+                                               SwitchWhileOpen{ "AnotherCameraAndBack", { secondCamera, firstCamera } }),
+                             [](const ::testing::TestParamInfo<SwitchWhileOpen> &info) { return std::string{ info.param.name }; });
 } // namespace

@@ -3,8 +3,8 @@ import QtTest 1.2
 import com.yarvo 1.0
 import "qrc:/UI"
 
-// The frame dialogs of the main window and the frame-settings dialog, with mock frames that
-// record what is saved.
+// The frame dialogs of the main window, the frame-settings dialog and the capture-settings
+// dialog, with mock frames and cameras that record what is saved and loaded.
 Item {
     id: root
     width: 200
@@ -32,6 +32,29 @@ Item {
     }
 
     Component {
+        id: settingsModelComponent
+        QtObject {
+            property int numAcquisitions: 2
+            property int numEnabledAcquisitions: 2
+            property var saves: []
+            // What the window's footer asks of a 3D model.
+            property QtObject globalSettings: QtObject { function childNodeByPath(path) { return null; } }
+            function saveSettingsToFile(url) { saves = saves.concat([String(url)]); }
+        }
+    }
+
+    Component {
+        id: cameraComponent
+        Camera {
+            property var loads: []
+            cameraStatus: Camera.Connected
+            settings2DModel: settingsModelComponent.createObject(this)
+            settings3DModel: settingsModelComponent.createObject(this)
+            function loadSettingsFromFile(url) { loads = loads.concat([String(url)]); }
+        }
+    }
+
+    Component {
         id: settingsDialogComponent
         SaveFrameSettingsDialog {}
     }
@@ -43,6 +66,7 @@ Item {
         property var window: null
 
         function init() {
+            yarvo.primaryCamera = null;
             yarvo.frameView3D.currentFrame = null;
             yarvo.currentFrameView = yarvo.frameView3D;
             studio.fatalErrors = [];
@@ -151,6 +175,72 @@ Item {
             acceptAndClose(settingsDialog.dialog);
             compare(studio.fatalErrors, ["SaveFrameSettingsDialog: The frameView has no current frame!"]);
             frame.destroy();
+        }
+
+        // What each camera got: the settings files written from its models and loaded into it.
+        function received(camera) {
+            return camera.settings3DModel.saves.concat(camera.settings2DModel.saves, camera.loads);
+        }
+
+        function test_captureSettingsDialogActsOnTheCameraItWasOpenedFor_data() {
+            var other = function(first, second) { yarvo.primaryCamera = second; };
+            var otherAndBack = function(first, second) { yarvo.primaryCamera = second; yarvo.primaryCamera = first; };
+            var connecting = function(first, second) { first.cameraStatus = Camera.Connecting; };
+            var exported = "The capture settings were not exported: the dialog was opened for camera 21ALM0001, "
+                    + "which is no longer the connected camera.";
+            var imported = "The capture settings were not imported: the dialog was opened for camera 21ALM0001, "
+                    + "which is no longer the connected camera.";
+            return [
+                { tag: "export 3D, camera kept", type: ImportExportCaptureSettingsDialog.Export3D, change: null, error: "" },
+                { tag: "export 2D, another camera", type: ImportExportCaptureSettingsDialog.Export2D, change: other, error: exported },
+                { tag: "export 3D, another camera and back", type: ImportExportCaptureSettingsDialog.Export3D,
+                  change: otherAndBack, error: "" },
+                { tag: "export 3D after the notice, another camera while it asked", type: ImportExportCaptureSettingsDialog.Export3D,
+                  notice: true, changeWhileAsking: other, error: exported },
+                { tag: "import, camera kept", type: ImportExportCaptureSettingsDialog.Import, change: null, error: "" },
+                { tag: "import, another camera", type: ImportExportCaptureSettingsDialog.Import, change: other, error: imported },
+                { tag: "import, camera no longer connected", type: ImportExportCaptureSettingsDialog.Import,
+                  change: connecting, error: imported }
+            ];
+        }
+
+        function test_captureSettingsDialogActsOnTheCameraItWasOpenedFor(data) {
+            var first = createTemporaryObject(cameraComponent, root, { serialNumber: "21ALM0001" });
+            var second = createTemporaryObject(cameraComponent, root, { serialNumber: "22BTA0002" });
+            yarvo.cameras = [first, second];
+            yarvo.primaryCamera = first;
+            var model = data.type === ImportExportCaptureSettingsDialog.Export2D ? first.settings2DModel : first.settings3DModel;
+            if (data.notice) {
+                model.numEnabledAcquisitions = 1;
+                second.settings3DModel.numEnabledAcquisitions = 2;
+            }
+            var settingsDialog = dialog("captureSettingsDialog");
+            var fileDialog = dialog("captureSettingsFileDialog");
+            window.requestCaptureSettingsDialog(data.type);
+            if (data.notice) {
+                var notice = dialog("disabledAcquisitionsNotice");
+                tryCompare(notice, "visible", true);
+                verify(!fileDialog.visible);
+                data.changeWhileAsking(first, second);
+                notice.accepted();
+                notice.close();
+            }
+            tryCompare(fileDialog, "visible", true);
+            if (data.change)
+                data.change(first, second);
+            acceptAndClose(fileDialog);
+
+            var popup = findChild(window, "errorPopup");
+            compare(received(second).length, 0, "the other camera got nothing");
+            if (data.error === "") {
+                compare(received(first).length, 1, "the camera the dialog was opened for");
+                verify(!popup.opened);
+            } else {
+                compare(received(first).length, 0, "the camera the dialog was opened for");
+                tryCompare(popup, "opened", true);
+                compare(popup.informativeText, data.error);
+                popup.close();
+            }
         }
     }
 }
