@@ -1,10 +1,12 @@
 // The main of tests that drive the started program in-process, with the default simulated world
-// or the one their build names, and the file camera their build names, if any.
+// or the one their build names, and the file camera their build names, if any, at UI scale 1 or
+// the one their test registration passes as --ui-scale=<scale>.
 #include "app/Studio.h"
 #include "qt/camera/Camera.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,7 +19,30 @@
 namespace
 {
     YarvoTest::CapturedQtMessages *capturedMessages = nullptr;
-}
+
+    /// The value of --ui-scale=<scale>, taken out of the arguments, or 1 without it.
+    QByteArray takeUiScaleArgument(int &argc, char **argv)
+    {
+        const QByteArray option = "--ui-scale=";
+        QByteArray scale = "1";
+        char **kept = argv;
+        for(int i = 0; i < argc; ++i)
+        {
+            const QByteArray argument = argv[i];
+            if(i > 0 && argument.startsWith(option))
+            {
+                scale = argument.mid(option.size());
+            }
+            else
+            {
+                *kept++ = argv[i];
+            }
+        }
+        argc = static_cast<int>(kept - argv);
+        argv[argc] = nullptr;
+        return scale;
+    }
+} // namespace
 
 YarvoTest::CapturedQtMessages &YarvoTest::studioMessages()
 {
@@ -73,7 +98,8 @@ int main(int argc, char **argv)
     // program keeps per user lands in the tester's home.
     const QTemporaryDir homeDir;
     qputenv("HOME", QFile::encodeName(homeDir.path()));
-    qputenv("YS_SCALE_FACTOR", "1");
+    // The tester's own UI scale must not leak in; a test registered at other scales names its own.
+    qputenv("YS_SCALE_FACTOR", takeUiScaleArgument(argc, argv));
     YarvoTest::CapturedQtMessages messages;
     capturedMessages = &messages;
 #ifdef YARVO_TEST_FILE_CAMERA
