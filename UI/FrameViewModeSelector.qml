@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 import "/UI/Util.js" as Util
 import "widgets"
@@ -149,9 +150,9 @@ Item {
     // The handle on the strip's top edge.
     Rectangle {
         anchors.horizontalCenter: tabRow.horizontalCenter
-        y: -1
+        y: -height
         width: Math.max(tabRow.width, 100)
-        height: 1
+        height: Style.thinLineWidth(Screen.devicePixelRatio)
         color: Style.frameViewModeSelectorBorderColor
 
         // The handle moves with the pointer from where it was grabbed, anywhere within the margin:

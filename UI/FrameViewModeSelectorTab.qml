@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 
 // One tab of the mode selector: a live preview in a frame, its label in a bubble while hovered.
@@ -36,7 +37,7 @@ QC.AbstractButton {
                 anchors.margins: 2
                 visible: tab.checked
                 color: "transparent"
-                border.width: 1
+                border.width: Style.thinLineWidth(Screen.devicePixelRatio)
                 border.color: Style.frameViewModeSelectorBorderColor
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 import "Util.js" as Util
 
@@ -20,12 +21,18 @@ Item {
     readonly property int areaHeight: 110
     readonly property bool linear: panel.mode === HistogramPanel.Linear
     readonly property int intervals: linear ? 8 : 9
-    // Everything the drawing depends on; a change repaints it.
-    readonly property var drawingState: [histogram, panel.firstSelectedBin, panel.lastSelectedBin, panel.selectionValid,
-                                         panel.visible, areaWidth]
+    readonly property real lineWidth: Style.thinLineWidth(Screen.devicePixelRatio)
 
     function binsOf(histogram) {
         return histogram ? histogram.bins : 1;
+    }
+
+    // The height of the bin's bar; an image without pixels has no counts at all, so no bars. Bars
+    // beyond the bins of a histogram just shown are asked once more before the repeater drops them.
+    function barHeight(bin) {
+        if (histogram === null || bin >= histogram.bins || histogram.maxCount === 0)
+            return 0;
+        return Math.round(histogram.count(bin) / histogram.maxCount * areaHeight);
     }
 
     // The bin under x in the drawing area, clamped to the histogram.
@@ -35,54 +42,64 @@ Item {
 
     width: frame.width
     height: frame.height + 4 + 5 + 22
-    onDrawingStateChanged: canvas.requestPaint()
 
     Rectangle {
         id: frame
         objectName: "histogramFrame"
-        width: chart.areaWidth + 2
-        height: chart.areaHeight + 2
+        width: chart.areaWidth + 2 * border.width
+        height: chart.areaHeight + 2 * border.width
         color: chart.panel.selectionValid ? Style.histogramUnselectedRegionBackgroundColor : Style.histogramBackgroundColor
-        border.width: 1
+        border.width: chart.lineWidth
         border.color: Style.histogramBorderColor
 
-        Canvas {
-            id: canvas
-            objectName: "histogramCanvas"
-            x: 1
-            y: 1
+        // Drawn with items, not a Canvas: below UI scale 1 a Canvas shrinks its image with the scale
+        // but its painter never scales down, so everything came out too large and cut off.
+        Item {
+            id: drawingArea
+            x: frame.border.width
+            y: frame.border.width
             width: chart.areaWidth
             height: chart.areaHeight
+            visible: chart.histogram !== null
 
-            onPaint: {
-                var context = getContext("2d");
-                context.clearRect(0, 0, width, height);
-                var histogram = chart.histogram;
-                if (histogram === null)
-                    return;
-                var bins = histogram.bins;
-                var columnWidth = width / bins;
-                var first = chart.panel.firstSelectedBin;
-                var last = chart.panel.lastSelectedBin;
-                var valid = chart.panel.selectionValid;
-                if (valid) {
-                    context.fillStyle = Style.histogramSelectedRegionBackgroundColor;
-                    context.fillRect(columnWidth * first, 0, columnWidth * (last - first + 1), height);
-                    if (first !== last) {
-                        context.fillStyle = Style.histogramSelectedRegionBorderColor;
-                        if (first !== 0)
-                            context.fillRect(columnWidth * first, 0, 1, height);
-                        if (last !== bins - 1)
-                            context.fillRect(columnWidth * (last + 1) - 1, 0, 1, height);
-                    }
-                }
-                // An image without pixels has no counts at all: no bars.
-                var maxCount = histogram.maxCount;
-                for (var i = 0; i < bins; ++i) {
-                    var barHeight = maxCount > 0 ? Math.round(histogram.count(i) / maxCount * height) : 0;
-                    context.fillStyle = first <= i && i <= last ? Style.histogramSelectedBinColor
-                                      : valid ? Style.histogramUnselectedBinColor : Style.histogramBinColor;
-                    context.fillRect(i * columnWidth, height - barHeight, columnWidth, barHeight);
+            Rectangle {
+                visible: chart.panel.selectionValid
+                x: chart.barWidth * chart.panel.firstSelectedBin
+                width: chart.barWidth * (chart.panel.lastSelectedBin - chart.panel.firstSelectedBin + 1)
+                height: drawingArea.height
+                color: Style.histogramSelectedRegionBackgroundColor
+            }
+
+            // The selection's edges, where it does not end at an end of the chart.
+            Rectangle {
+                visible: chart.panel.selectionValid && chart.panel.firstSelectedBin !== chart.panel.lastSelectedBin
+                         && chart.panel.firstSelectedBin !== 0
+                x: chart.barWidth * chart.panel.firstSelectedBin
+                width: chart.lineWidth
+                height: drawingArea.height
+                color: Style.histogramSelectedRegionBorderColor
+            }
+            Rectangle {
+                visible: chart.panel.selectionValid && chart.panel.firstSelectedBin !== chart.panel.lastSelectedBin
+                         && chart.panel.lastSelectedBin !== chart.bins - 1
+                x: chart.barWidth * (chart.panel.lastSelectedBin + 1) - width
+                width: chart.lineWidth
+                height: drawingArea.height
+                color: Style.histogramSelectedRegionBorderColor
+            }
+
+            Repeater {
+                model: chart.histogram !== null ? chart.bins : 0
+
+                Rectangle {
+                    readonly property bool selected: chart.panel.firstSelectedBin <= index && index <= chart.panel.lastSelectedBin
+
+                    x: index * chart.barWidth
+                    y: drawingArea.height - height
+                    width: chart.barWidth
+                    height: chart.barHeight(index)
+                    color: selected ? Style.histogramSelectedBinColor
+                         : chart.panel.selectionValid ? Style.histogramUnselectedBinColor : Style.histogramBinColor
                 }
             }
         }
@@ -92,11 +109,11 @@ Item {
         model: chart.intervals + 1
 
         Item {
-            x: 1 + frame.x + index * chart.areaWidth / chart.intervals + (chart.linear ? chart.barWidth / 2 : 0)
+            x: frame.x + frame.border.width + index * chart.areaWidth / chart.intervals + (chart.linear ? chart.barWidth / 2 : 0)
             y: frame.height + 4
 
             Rectangle {
-                width: 1
+                width: chart.lineWidth
                 height: 5
                 color: Style.histogramTickColor
             }
@@ -124,8 +141,8 @@ Item {
         // Wider than the bars, so that a drag may start beside the chart.
         readonly property real margin: 25
 
-        x: frame.x + 1 - margin
-        y: frame.y + 1
+        x: frame.x + frame.border.width - margin
+        y: frame.y + frame.border.width
         width: chart.areaWidth + 2 * margin
         height: chart.areaHeight
         acceptedButtons: Qt.LeftButton | Qt.RightButton

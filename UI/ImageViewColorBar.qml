@@ -1,4 +1,5 @@
 import QtQuick 2.11
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 
 // A vertical colour bar drawn by a fragment shader, with evenly spaced labels; the top is t = 1.
@@ -26,7 +27,7 @@ Rectangle {
             width: 16
             height: parent.height
             color: "transparent"
-            border.width: 1
+            border.width: Style.thinLineWidth(Screen.devicePixelRatio)
             border.color: Style.imageViewColorBarBorderColor
 
             ShaderEffect {
@@ -64,7 +65,7 @@ Rectangle {
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 5
-                        height: 1
+                        height: Style.thinLineWidth(Screen.devicePixelRatio)
                         color: Style.imageViewColorBarBorderColor
                     }
 

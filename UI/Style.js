@@ -20,6 +20,12 @@ var fastAnimation = 300;
 var fontSmall = Qt.font({ pixelSize: 13, bold: false });
 var fontNormal = Qt.font({ pixelSize: 15, bold: false });
 
+// The width of a line or border of one logical pixel, but never less than one device pixel: below
+// UI scale 1 a thinner line falls between the pixels and is not drawn at all.
+function thinLineWidth(devicePixelRatio) {
+    return Math.max(1, 1 / devicePixelRatio);
+}
+
 // Buttons
 var buttonFont = Qt.font({ pixelSize: 14, bold: false, capitalization: mixedCase });
 var buttonLightBackgroundColor = grayscale(200);

@@ -1,4 +1,5 @@
 import QtQuick 2.11
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 import "../theme"
 
@@ -23,7 +24,7 @@ Column {
 
     Rectangle {
         width: root.width
-        height: 1
+        height: Style.thinLineWidth(Screen.devicePixelRatio)
         color: Style.sidePanelSeparatorColor
     }
 }

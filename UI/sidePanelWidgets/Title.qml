@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 
 Column {
@@ -39,7 +40,7 @@ Column {
 
     Rectangle {
         width: root.width
-        height: 1
+        height: Style.thinLineWidth(Screen.devicePixelRatio)
         color: Style.sidePanelSeparatorColor
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls.Material 2.4
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 
 Rectangle {
@@ -16,7 +17,7 @@ Rectangle {
 
     color: hovered ? highlightColor : backgroundColor
     radius: Style.buttonRadius
-    border.width: keyboardFocus ? 1 : 0
+    border.width: keyboardFocus ? Style.thinLineWidth(Screen.devicePixelRatio) : 0
     border.color: Style.settingFocusBorderColor
     opacity: enabled ? 1 : 0.6
 

@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4 as QC
+import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 
 // A number field of a value node. Shows the stored value while not focused; while focused, each
@@ -35,7 +36,7 @@ QC.TextField {
 
     background: Rectangle {
         color: "transparent"
-        border.width: 1
+        border.width: Style.thinLineWidth(Screen.devicePixelRatio)
         border.color: field.activeFocus ? Style.settingFocusBorderColor
                                         : (field.hovered ? Style.settingHoverBorderColor : "transparent")
     }
