@@ -44,6 +44,12 @@ namespace YarvoQt
         m_controller->mouseRelease(buttonOf(event.button()));
     }
 
+    void ArcballMouseAdapter::cancel()
+    {
+        m_controller->resetLastPosition();
+        m_controller->endRotation();
+    }
+
     void ArcballMouseAdapter::wheel(const QWheelEvent &event)
     {
         m_controller->wheel(wheelDegrees(event));

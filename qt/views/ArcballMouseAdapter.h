@@ -25,6 +25,9 @@ namespace YarvoQt
         /// Whether the view may have changed.
         bool move(const QMouseEvent &event, QSize viewSize);
         void release(const QMouseEvent &event);
+        /// The mouse was taken away mid-drag (the item hidden or disabled, another item grabbed it):
+        /// the drag ends where it got to, as if released, since its release goes elsewhere.
+        void cancel();
         void wheel(const QWheelEvent &event);
 
     private:

@@ -317,6 +317,11 @@ namespace YarvoQt
         m_mouseAdapter->release(*event);
     }
 
+    void PointCloudRendererItem::mouseUngrabEvent()
+    {
+        m_mouseAdapter->cancel();
+    }
+
     void PointCloudRendererItem::wheelEvent(QWheelEvent *event)
     {
         m_mouseAdapter->wheel(*event);

@@ -78,6 +78,7 @@ namespace YarvoQt
         void mousePressEvent(QMouseEvent *event) override;
         void mouseMoveEvent(QMouseEvent *event) override;
         void mouseReleaseEvent(QMouseEvent *event) override;
+        void mouseUngrabEvent() override;
         void wheelEvent(QWheelEvent *event) override;
 
     private:

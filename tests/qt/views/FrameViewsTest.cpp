@@ -18,6 +18,7 @@
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -491,6 +492,68 @@ namespace
             adapter.wheel(wheel);
             directController.wheel(15.F);
             EXPECT_TRUE(viaEvents.eye().isApprox(direct.eye()));
+        }
+    }
+
+    // A drag whose mouse grab is taken away ends where it got to: the release goes elsewhere, and
+    // the wheel, ignored while rotating, zooms again at once.
+    TEST_F(FrameViews, PointCloudItemEndsADragWhoseGrabIsTaken)
+    {
+        struct Case
+        {
+            const char *name;
+            Qt::MouseButton button;
+            std::function<void(QQuickItem &item, QQuickItem &other)> take;
+            std::function<void(QQuickItem &item)> giveBack;
+        };
+        const Case cases[] = {
+            { "rotation, item hidden", Qt::LeftButton, [](QQuickItem &item, QQuickItem &) { item.setVisible(false); },
+              [](QQuickItem &item) { item.setVisible(true); } },
+            { "rotation, item disabled", Qt::LeftButton, [](QQuickItem &item, QQuickItem &) { item.setEnabled(false); },
+              [](QQuickItem &item) { item.setEnabled(true); } },
+            { "rotation, another item grabs", Qt::LeftButton, [](QQuickItem &, QQuickItem &other) { other.grabMouse(); },
+              [](QQuickItem &) {} },
+            { "pan, item hidden", Qt::RightButton, [](QQuickItem &item, QQuickItem &) { item.setVisible(false); },
+              [](QQuickItem &item) { item.setVisible(true); } },
+        };
+        view.setCurrentFrame(frame3D(sloped()));
+        for(const Case &c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            QQuickWindow window;
+            window.resize(400, 300);
+            PointCloudRendererItem item{ window.contentItem() };
+            item.setSize({ 400, 300 });
+            item.setFrameView(&view);
+            QQuickItem other{ window.contentItem() };
+            item.resetView();
+            const auto distance = [&item] { return (item.viewCamera().eye() - item.viewCamera().target()).norm(); };
+            const auto send = [&window](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+                QMouseEvent event{ type, at, at, at, button, held, Qt::NoModifier };
+                QCoreApplication::sendEvent(&window, &event);
+            };
+            send(QEvent::MouseButtonPress, { 200, 150 }, c.button, c.button);
+            ASSERT_EQ(window.mouseGrabberItem(), &item);
+            for(int step = 1; step <= 3; ++step)
+            {
+                send(QEvent::MouseMove, QPointF(200 + 20 * step, 150 + 10 * step), Qt::NoButton, c.button);
+            }
+            c.take(item, other);
+            send(QEvent::MouseButtonRelease, { 260, 180 }, c.button, Qt::NoButton);
+            c.giveBack(item);
+
+            for(const int notch : { 120, -120 })
+            {
+                const float from = distance();
+                QWheelEvent wheel{ QPointF{ 200, 150 }, QPointF{ 200, 150 }, QPoint{}, QPoint{ 0, notch }, Qt::NoButton,
+                                   Qt::NoModifier, Qt::NoScrollPhase, false };
+                QCoreApplication::sendEvent(&window, &wheel);
+                EXPECT_NEAR(distance(), notch > 0 ? from / 1.15F : from * 1.15F, from * 1e-4F) << "notch " << notch;
+            }
+            // A move without a press changes nothing: the drag is over.
+            const Yarvo::RenderGL::ViewCamera zoomed = item.viewCamera();
+            send(QEvent::MouseMove, { 100, 100 }, Qt::NoButton, c.button);
+            EXPECT_TRUE(item.viewCamera().eye().isApprox(zoomed.eye()));
         }
     }
 } // namespace
