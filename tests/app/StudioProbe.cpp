@@ -1,12 +1,16 @@
 // Starts Studio with the root QML file given as the first argument, through the program's own
-// error report. Every modal box is closed by a timer and its text printed as "Box: <text>".
+// error report. Every modal box is closed by a timer and its text printed as "Box: <text>". At the
+// end it prints how many times the process forked, as "Processes forked: <count>".
 #include "app/ProgramEntry.h"
 #include "app/Studio.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
+#include <atomic>
 #include <iostream>
+
+#include <pthread.h>
 
 namespace
 {
@@ -23,6 +27,8 @@ namespace
         timer->start(200);
     }
     Q_COREAPP_STARTUP_FUNCTION(closeModalBoxesFromTimer)
+
+    std::atomic<int> forks{ 0 };
 } // namespace
 
 int main(int argc, char **argv)
@@ -32,8 +38,9 @@ int main(int argc, char **argv)
         std::cerr << "usage: studio_probe <root.qml>" << std::endl;
         return 2;
     }
+    pthread_atfork([] { ++forks; }, nullptr, nullptr);
     const QUrl rootQml = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1]));
-    return runReportingErrors([&] {
+    const int status = runReportingErrors([&] {
         // Port 9 (discard) has no listener here: the update check fails at once, on this machine.
         Studio studio{ argc, argv, {}, StudioSetup{ rootQml, QUrl{ "http://127.0.0.1:9/sdk/latest_version" } } };
         QObject::connect(studio.softwareUpdate(), &QObject::destroyed, [] {
@@ -42,4 +49,6 @@ int main(int argc, char **argv)
         });
         return studio.exec();
     });
+    std::cout << "Processes forked: " << forks << std::endl;
+    return status;
 }

@@ -83,6 +83,16 @@ namespace
         EXPECT_TRUE(run.out.contains("Update check ended before the application")) << run.out.toStdString();
     }
 
+    // The tests' displays have no session bus, as a display with no desktop session behind it: Qt's
+    // accessibility bridge must not have libdbus start one, which it does by forking from a thread
+    // while others run. The program itself starts no process either.
+    TEST(StudioStart, StartsNoProcess)
+    {
+        const ProcessResult run = runProbe("QuitsWhenShown.qml");
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("Processes forked: 0\n")) << run.out.toStdString();
+    }
+
     TEST(StudioStart, ScaleFromSettingOrScreen)
     {
         // Xvfb's screens have 96 logical DPI, so the screen gives 1.
