@@ -8,11 +8,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/xvfb.sh"
 
 build_dir="$here/build"
-# Variables for the test processes alone, not for the build. glibc's allocator overwrites every
-# block it frees and keeps no per-thread cache that would hand a freed block back unchanged: a read
-# of freed memory anywhere in a test process, inside Qt too, then ends its test instead of passing
-# by luck. The sanitizers' own allocators ignore both variables.
-test_env=(GLIBC_TUNABLES=glibc.malloc.tcache_count=0 MALLOC_PERTURB_=165)
+# Variables for the test processes alone, not for the build. glibc's allocator fills every block it
+# frees with 0xA5 (and every block malloc hands out with 0x5A), with its per-thread cache of freed
+# blocks, which skips both fills, turned off: a pointer read from freed memory anywhere in a test
+# process, inside Qt too, then most likely crashes its test; a number read from it, or from a block
+# already handed out again, still passes. Added to any tunables already set. The sanitizers' own
+# allocators ignore both variables.
+test_env=("GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.tcache_count=0" MALLOC_PERTURB_=165)
 # LeakSanitizer checks every test process at its exit; scripts/lsan.supp names the libraries whose
 # one-time allocations it does not report. Allocation stacks keep the fast unwinder: the full one
 # takes libgcc's unwinder lock at every allocation, and Mesa's JIT threads then stall on it.
