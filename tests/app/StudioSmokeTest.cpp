@@ -4,6 +4,7 @@
 #include "tests/support/FreedMemoryOverwritten.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,6 +21,12 @@
 
 namespace
 {
+    // From the close request until the window is gone took up to 1.6 s on a loaded machine, also in
+    // the sanitizer build, while a window just shown still draws its first frames (30 ms once idle).
+    // The bound does not grow with the sanitizer slowdown: it is there to catch a request left
+    // waiting until some other event comes along, which takes far longer.
+    constexpr int closeTakenTimeoutMs = 5000;
+
     xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     {
         xcb_intern_atom_reply_t *reply =
@@ -88,8 +95,10 @@ namespace
         return found;
     }
 
-    /// What a window manager sends when the user clicks the close button.
-    void requestClose(xcb_window_t window)
+    /// What a window manager sends when the user clicks the close button. Returns once the X server
+    /// has passed it on: a server that sees a client hang up may close its connection without
+    /// reading the requests still waiting in it, so disconnecting right after sending can lose it.
+    ::testing::AssertionResult requestClose(xcb_window_t window)
     {
         xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
         xcb_client_message_event_t event{};
@@ -99,9 +108,34 @@ namespace
         event.type = atom(connection, "WM_PROTOCOLS");
         event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        xcb_flush(connection);
+        xcb_generic_error_t *error = xcb_request_check(
+            connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                               reinterpret_cast<const char *>(&event)));
+        const int errorCode = error != nullptr ? error->error_code : 0;
+        std::free(error);
         xcb_disconnect(connection);
+        if(errorCode != 0)
+        {
+            return ::testing::AssertionFailure() << "the X server refused the close request: error " << errorCode;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    /// Waits until the window is no longer shown: Qt destroys a window once it has taken its close
+    /// request. False if it is still shown after `timeoutMs`.
+    bool waitUntilNotShown(xcb_window_t window, int timeoutMs)
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        bool shown = isViewable(connection, window);
+        while(shown && timer.elapsed() < timeoutMs)
+        {
+            QThread::msleep(10);
+            shown = isViewable(connection, window);
+        }
+        xcb_disconnect(connection);
+        return !shown;
     }
 
     /// Waits, while the window is shown, until the program has written the awaited text (if any)
@@ -119,7 +153,7 @@ namespace
         const auto readErrors = [&] { errors += QString::fromUtf8(process.readAllStandardError()); };
 
         const xcb_window_t window = waitForVisibleWindow(process.processId(), "Yarvo Studio");
-        EXPECT_NE(window, 0U) << "no window shown";
+        ASSERT_NE(window, 0U) << "no window shown";
         for(int attempt = 0; attempt < 300 && !errors.contains(awaitedLog) && process.state() != QProcess::NotRunning;
             ++attempt)
         {
@@ -127,13 +161,11 @@ namespace
             readErrors();
         }
         EXPECT_TRUE(errors.contains(awaitedLog)) << "not logged while running: " << awaitedLog.toStdString();
-        // A close request that arrives before Qt has taken the window as shown may go unheeded, so
-        // it is repeated as an impatient user would.
-        for(int attempt = 0; window != 0 && attempt < 30 && process.state() != QProcess::NotRunning; ++attempt)
-        {
-            requestClose(window);
-            process.waitForFinished(1000);
-        }
+        // Sent once: a close request that goes unheeded, or is taken only when some later event
+        // wakes the program, fails here instead of being covered by a second request.
+        ASSERT_TRUE(requestClose(window)) << errors.toStdString();
+        EXPECT_TRUE(waitUntilNotShown(window, closeTakenTimeoutMs))
+            << "the close request was not taken within " << closeTakenTimeoutMs << " ms";
         if(process.state() != QProcess::NotRunning && !process.waitForFinished(30000))
         {
             process.kill();
