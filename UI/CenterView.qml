@@ -108,56 +108,16 @@ Item {
         dragStepDistance: frameInfoSidePanel.expandedWidth / 2
     }
 
-    Rectangle {
+    CenterViewFooter {
         id: footer
         objectName: "footer"
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: Style.footerHeight
-        color: Style.footerBackgroundColor
-
-        Row {
-            x: 15
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 30
-
-            Text {
-                objectName: "pointPickerHint"
-                visible: CursorState.owner !== null
-                text: "Point picker is enabled. Press Esc to disable."
-                color: Style.footerTextColor
-                font: Style.footerTextFont
-            }
-
-            Repeater {
-                model: centerView.activeViewItem.footerTooltips
-
-                Text {
-                    text: modelData
-                    color: Style.footerTextColor
-                    font: Style.footerTextFont
-                }
-            }
-
-            FrameViewFooterCameraImageInfo {
-                visible: centerView.activeViewItem.cameraImageView.itemMouseHover
-                frameView: centerView.frameView
-                cameraImageMouseHover: centerView.activeViewItem.cameraImageView.itemMouseHover
-                cameraImageMouseX: centerView.activeViewItem.cameraImageView.itemMouseX
-                cameraImageMouseY: centerView.activeViewItem.cameraImageView.itemMouseY
-                frameViewState: centerView.activeViewItem.state
-            }
-        }
-
-        FrameViewFooterFrameInfo {
-            objectName: "frameInfoFooterButton"
-            anchors.right: parent.right
-            visible: centerView.currentFrame !== null
-            width: frameInfoSidePanel.expandedWidth
-            height: parent.height
-            frameInfoSidePanelEnabled: frameInfoSidePanel.panelEnabled
-            onToggleFrameInfoSidePanelEnabled: frameInfoSidePanel.panelEnabled = !frameInfoSidePanel.panelEnabled
-        }
+        activeViewItem: centerView.activeViewItem
+        frameView: centerView.frameView
+        buttonWidth: frameInfoSidePanel.expandedWidth
+        frameInfoSidePanelEnabled: frameInfoSidePanel.panelEnabled
+        onToggleFrameInfoSidePanelEnabled: frameInfoSidePanel.panelEnabled = !frameInfoSidePanel.panelEnabled
     }
 }

@@ -12,6 +12,10 @@ Rectangle {
     property string viewState: "color"
     // The colour bars start below the view's menu bar, which grows when its buttons wrap.
     property real colorBarTop: Style.panelMenuBarHeight
+    // Room kept free below the colour bars, for what lies over the view's bottom edge.
+    property real colorBarBottomMargin: 0
+    readonly property real colorBarWidth: Math.max(depthColorBar.visible ? depthColorBar.width : 0,
+                                                   snrColorBar.visible ? snrColorBar.width : 0)
     readonly property QtObject frame: frameView ? frameView.currentFrame : null
     readonly property alias itemMouseHover: moveAndZoom.itemMouseHover
     readonly property alias itemMouseX: moveAndZoom.itemMouseX
@@ -78,17 +82,19 @@ Rectangle {
     }
 
     DepthViewZColorBar {
+        id: depthColorBar
         objectName: "depthColorBar"
         y: root.colorBarTop
-        height: parent.height - y
+        height: parent.height - y - root.colorBarBottomMargin
         frameView: root.frameView
         visible: root.frame !== null && root.viewState === "depth" && root.frameView.validZRange
     }
 
     SnrImageViewColorBar {
+        id: snrColorBar
         objectName: "snrColorBar"
         y: root.colorBarTop
-        height: parent.height - y
+        height: parent.height - y - root.colorBarBottomMargin
         frameView: root.frameView
         visible: root.frame !== null && root.viewState === "snr"
     }

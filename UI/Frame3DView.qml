@@ -132,6 +132,10 @@ Item {
         frameView: root.frameView
         viewState: root.state
         colorBarTop: menuBar.height
+        // In a narrow view the tab strip reaches under the colour bar: the bar then ends above the
+        // strip and the one-pixel handle line on its top edge.
+        colorBarBottomMargin: modeSelector.visible && modeSelector.x < colorBarWidth
+                              ? root.height - modeSelector.y + 1 : 0
     }
 
     PanelMenuBar {
@@ -271,7 +275,8 @@ Item {
     Text {
         objectName: "centerMessage"
         anchors.centerIn: parent
-        width: 500
+        // Narrower in a narrow view, so it stays inside.
+        width: Math.min(500, parent.width - 40)
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         color: Style.frameViewCenterLabelTextColor

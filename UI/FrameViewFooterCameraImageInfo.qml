@@ -3,6 +3,7 @@ import com.yarvo 1.0
 import "/UI/Style.js" as Style
 
 // The footer's read-out of the pixel under the pointer: position, colour, point, normal and SNR.
+// Given less than its labels' fixed widths, each label is only as wide as its text.
 Row {
     id: root
 
@@ -12,6 +13,22 @@ Row {
     property int cameraImageMouseY: 0
     property QtObject frameView: null
     property string frameViewState: ""
+    property real availableWidth: Number.POSITIVE_INFINITY
+
+    // The labels' fixed widths and the spacing between the shown ones.
+    readonly property real fixedWidth: {
+        var sum = 0;
+        var shown = 0;
+        for (var i = 0; i < children.length; ++i) {
+            var child = children[i];
+            if (child.visible && child.fixedWidth !== undefined) {
+                sum += child.fixedWidth;
+                ++shown;
+            }
+        }
+        return sum + spacing * Math.max(0, shown - 1);
+    }
+    readonly property bool shortened: fixedWidth > availableWidth
 
     readonly property QtObject frame: frameView ? frameView.currentFrame : null
     readonly property bool is3D: frame !== null && frame.type === Frame.Type3D
@@ -41,7 +58,8 @@ Row {
 
     FooterText {
         objectName: "position"
-        width: 80
+        fixedWidth: 80
+        shortened: root.shortened
         text: root.cameraImageMouseHover ? "(" + root.column + ", " + root.row + ")" : ""
     }
 
@@ -50,7 +68,8 @@ Row {
 
         FooterText {
             objectName: "color" + modelData[1]
-            width: 38
+            fixedWidth: 38
+            shortened: root.shortened
             text: root.inside ? modelData[0] + root.channelText(root.pixelColor[modelData[1]]) : ""
         }
     }
@@ -60,13 +79,15 @@ Row {
 
         FooterText {
             objectName: "point" + modelData[1]
-            width: 55
+            fixedWidth: 55
+            shortened: root.shortened
             text: root.inside ? modelData[0] + root.point[modelData[1]].toFixed(1) : ""
         }
     }
 
     FooterText {
-        width: 55
+        fixedWidth: 55
+        shortened: root.shortened
         visible: root.is3D && root.frameViewState === "normal"
         text: root.inside ? "Normal: [" : ""
     }
@@ -76,20 +97,23 @@ Row {
 
         FooterText {
             objectName: "normal" + modelData[1]
-            width: 55
+            fixedWidth: 55
+            shortened: root.shortened
             text: root.inside ? modelData[0] + root.normal[modelData[1]].toFixed(3) : ""
         }
     }
 
     FooterText {
-        width: 10
+        fixedWidth: 10
+        shortened: root.shortened
         visible: root.is3D && root.frameViewState === "normal"
         text: root.inside ? "]" : ""
     }
 
     FooterText {
         objectName: "snr"
-        width: 120
+        fixedWidth: 120
+        shortened: root.shortened
         visible: root.is3D
         text: {
             if (!root.inside)

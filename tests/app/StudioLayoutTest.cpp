@@ -1,10 +1,13 @@
-// The running program in its smallest window, 800 x 450, with a captured frame, used with the
-// mouse: every tab of the 3D view's strip lies inside the view and takes a click, the long error
-// of a settings file without acquisitions is shown inside the window with OK in view, and the
-// camera is disconnected from its menu without a warning. Screenshots go to the build folder.
+// The running program in its smallest window, 800 x 450, and in other narrow views, with a
+// captured frame, used with the mouse and keys: every tab of the 3D view's strip lies inside the
+// view and takes a click, the colour bars end above the tabs and the pixel read-out stays clear of
+// the information button, the long error of a settings file without acquisitions is shown inside
+// the window with OK in view, and the camera is disconnected from its menu without a warning.
+// Screenshots go to the build folder.
 #include "qt/camera/Camera.h"
 #include "qt/views/FrameView3D.h"
 #include "tests/support/SanitizerSlowdown.h"
+#include "tests/support/StudioInput.h"
 #include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 #include "tests/support/TemporaryFolder.h"
@@ -18,6 +21,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -82,6 +87,7 @@ namespace
 
         void TearDown() override
         {
+            YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "layout");
             QStringList warnings = YarvoTest::unexpectedStudioWarnings();
             // The program logs the error it shows.
             warnings = warnings.filter(QRegularExpression{ "^(?!Application error occurred: At least 1 acquisition)" });
@@ -113,6 +119,162 @@ namespace
             saveScreenshot(informationPanel ? "smallest-tabs-information" : "smallest-tabs");
         }
         findInStudio("mainView")->setProperty("frameInfoSidePanelEnabled", false);
+    }
+
+    /// Resizes the window and opens or closes the information panel with its shortcut, as a user
+    /// would, then waits until the 3D view has its new width (the panels animate theirs).
+    void showNarrowView(int width, int height, bool informationPanel)
+    {
+        QQuickWindow *window = studioWindow();
+        window->setGeometry(0, 0, width, height);
+        ASSERT_TRUE(QTest::qWaitFor([=] { return window->width() == width && window->height() == height; }, uiTimeoutMs));
+        QObject *mainView = findInStudio("mainView");
+        if(mainView->property("frameInfoSidePanelEnabled").toBool() != informationPanel)
+        {
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::press(Qt::Key_I, Qt::ShiftModifier));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [=] { return mainView->property("frameInfoSidePanelEnabled").toBool() == informationPanel; }, uiTimeoutMs));
+        }
+        QQuickItem *view = findInStudio("frame3DView");
+        qreal last = -1;
+        int steady = 0;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                steady = view->width() == last ? steady + 1 : 0;
+                last = view->width();
+                return steady >= 5;
+            },
+            uiTimeoutMs));
+    }
+
+    void showState(Qt::Key key, const char *state)
+    {
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::press(key));
+        QQuickItem *view = findInStudio("frame3DView");
+        ASSERT_TRUE(QTest::qWaitFor([=] { return view->property("state").toString() == state; }, uiTimeoutMs)) << state;
+    }
+
+    /// The colour bar's lowest label, its tick and its text.
+    QQuickItem *lowestLabel(QQuickItem *bar)
+    {
+        QQuickItem *labels = YarvoTest::findInVisualTree(bar, "colorBarLabels");
+        QQuickItem *lowest = nullptr;
+        for(QQuickItem *label : labels != nullptr ? labels->childItems() : QList<QQuickItem *>{})
+        {
+            const QVariant position = label->property("position");
+            if(position.isValid() && (lowest == nullptr || position.toInt() > lowest->property("position").toInt()))
+            {
+                lowest = label;
+            }
+        }
+        return lowest;
+    }
+
+    /// Where the text's letters are drawn.
+    QRectF textRect(const QQuickItem *text)
+    {
+        return text->mapRectToScene(QRectF{ 0, 0, text->property("contentWidth").toReal(), text->height() });
+    }
+
+    /// The texts that the footer shows beside its information button.
+    std::vector<QQuickItem *> footerTexts()
+    {
+        QQuickItem *button = findInStudio("frameInfoFooterButton");
+        std::vector<QQuickItem *> texts;
+        YarvoTest::collect(
+            findInStudio("footer"),
+            [button](QQuickItem *item) {
+                return item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().isEmpty()
+                       && !button->isAncestorOf(item);
+            },
+            texts);
+        return texts;
+    }
+
+    std::string footerTextsShown()
+    {
+        QStringList shown;
+        for(QQuickItem *text : footerTexts())
+        {
+            shown << "\"" + text->property("text").toString() + "\"";
+        }
+        return shown.join(", ").toStdString();
+    }
+
+    ::testing::AssertionResult apart(const QRectF &a, const QRectF &b)
+    {
+        if(!a.intersects(b))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "(" << a.x() << ", " << a.y() << ", " << a.width() << " x " << a.height()
+                                             << ") overlaps (" << b.x() << ", " << b.y() << ", " << b.width() << " x "
+                                             << b.height() << ")";
+    }
+
+    // Narrow views, where the tab strip reaches under the colour bar and the footer has little
+    // room: the bar with its lowest label ends above the tabs, and the read-out of the pixel under
+    // the pointer is shown in full, clear of the information button.
+    TEST_F(StudioSmallestWindow, ColourBarsAndReadOutStayClearOfTabsAndButtonInNarrowViews)
+    {
+        struct Size
+        {
+            int width;
+            int height;
+            bool informationPanel;
+        };
+        struct State
+        {
+            Qt::Key key;
+            const char *name;
+            const char *bar;
+            const char *image;
+        };
+        for(const Size &size : { Size{ 800, 450, false }, Size{ 1024, 600, true }, Size{ 1280, 720, true } })
+        {
+            ASSERT_NO_FATAL_FAILURE(showNarrowView(size.width, size.height, size.informationPanel));
+            for(const State &state : { State{ Qt::Key_3, "depth", "depthColorBar", "depthImage" },
+                                       State{ Qt::Key_4, "snr", "snrColorBar", "snrImage" } })
+            {
+                const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height)
+                                          + (size.informationPanel ? " with the panel, " : ", ") + state.name;
+                ASSERT_NO_FATAL_FAILURE(showState(state.key, state.name));
+                QQuickItem *bar = findInStudio(state.bar);
+                QQuickItem *tabs = findInStudio("modeSelectorTabs");
+                ASSERT_NE(bar, nullptr);
+                ASSERT_NE(tabs, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, uiTimeoutMs)) << where;
+                QQuickItem *label = lowestLabel(bar);
+                ASSERT_NE(label, nullptr) << where;
+                EXPECT_TRUE(apart(sceneRect(bar), sceneRect(tabs))) << where << ": the bar and the tabs";
+                EXPECT_TRUE(apart(sceneRect(label), sceneRect(tabs))) << where << ": the lowest label and the tabs";
+                EXPECT_TRUE(inside(sceneRect(label), sceneRect(bar), 0)) << where << ": the lowest label on its bar";
+
+                // The pointer over the image: the read-out names its pixel, SNR last.
+                QQuickItem *image = findInStudio(state.image);
+                ASSERT_TRUE(YarvoTest::waitUntilClickable(image)) << where << ": the image is fitted to the view";
+                const QPoint centre = sceneRect(image).center().toPoint();
+                QTest::mouseMove(studioWindow(), centre + QPoint{ 1, 1 });
+                QTest::mouseMove(studioWindow(), centre);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] {
+                        const std::vector<QQuickItem *> texts = footerTexts();
+                        return !texts.empty() && texts.back()->property("text").toString().startsWith("SNR: ");
+                    },
+                    uiTimeoutMs))
+                    << where << ": " << footerTextsShown();
+                const QRectF button = sceneRect(findInStudio("frameInfoFooterButton"));
+                for(QQuickItem *text : footerTexts())
+                {
+                    const std::string shown = text->property("text").toString().toStdString();
+                    EXPECT_TRUE(apart(textRect(text), button)) << where << ": \"" << shown << "\" and the button";
+                    EXPECT_FALSE(text->property("truncated").toBool()) << where << ": \"" << shown << "\" in full";
+                }
+                saveScreenshot((std::string{ "narrow-" } + std::to_string(size.width) + "-" + state.name).c_str());
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(showNarrowView(800, 450, false));
+        ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_1, "pointCloud"));
     }
 
     TEST_F(StudioSmallestWindow, LongErrorOfASettingsImportKeepsOkInView)
