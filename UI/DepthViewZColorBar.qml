@@ -5,11 +5,22 @@ import com.yarvo 1.0
 ImageViewColorBar {
     id: root
 
-    readonly property real rangeMin: frameView ? frameView.zRange.min : 0
-    readonly property real rangeMax: frameView ? frameView.zRange.max : 0
+    readonly property real rangeMin: frameView ? floatDecimal(frameView.zRange.min) : 0
+    readonly property real rangeMax: frameView ? floatDecimal(frameView.zRange.max) : 0
     readonly property int numDecimalPlaces: {
         var range = rangeMax - rangeMin;
         return range <= 0 ? 0 : Math.max(0, 2 - Math.floor(Math.log(range) / Math.LN10));
+    }
+
+    // The shortest decimal that a float bound stands for: 1094.6 for the float nearest to it,
+    // 1094.5999755859375, so labels with many decimals show no digits that the float does not hold.
+    function floatDecimal(value) {
+        for (var digits = 1; digits < 9 && isFinite(value); ++digits) {
+            var shorter = Number(value.toPrecision(digits));
+            if (Math.fround(shorter) === value)
+                return shorter;
+        }
+        return value;
     }
 
     labelFunction: function(t) {

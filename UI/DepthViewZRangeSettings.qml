@@ -2,8 +2,8 @@ import QtQuick 2.11
 import "/UI/Style.js" as Style
 import "widgets"
 
-// The content of the "Z Range" popup: the fixed-range switch with its bounds, and the point
-// cloud's own range with a way back to it.
+// The content of the "Z Range" popup: the fixed-range switch with its bounds, why they cannot be
+// drawn if so, and the point cloud's own range with a way back to it.
 Column {
     id: root
 
@@ -17,6 +17,17 @@ Column {
     ColumnSettingsTree {
         width: root.width
         model: root.depthViewSettings ? [root.depthViewSettings.fixedZRange] : []
+    }
+
+    // Why the typed range cannot be drawn, next to where it is typed.
+    Text {
+        objectName: "zRangeProblem"
+        width: root.width
+        visible: text !== ""
+        text: root.frameView ? root.frameView.zRangeProblem : ""
+        wrapMode: Text.WordWrap
+        color: Style.sidePanelErrorTextColor
+        font: Style.fontSmall
     }
 
     Column {

@@ -287,7 +287,7 @@ Item {
                 return "No points were detected with the current capture settings! Ensure nothing is obstructing "
                         + "the camera, and check that all acquisition and filter settings are correct.";
             if (root.state === "depth" && root.frameView && !root.frameView.validZRange)
-                return "The specified Z-Range is invalid! Maximum must be greater than Minimum.";
+                return root.frameView.zRangeProblem;
             if (root.state === "depth" && root.frameView && !root.frameView.hasPointsInsideZRange)
                 return "No points are found inside the specified Z Range (" + root.frameView.zRange.min.toFixed(2)
                         + ", " + root.frameView.zRange.max.toFixed(2) + ").\nAdjust the range or set Z Range to "

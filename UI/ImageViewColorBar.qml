@@ -40,18 +40,24 @@ Rectangle {
         Item {
             id: labels
             objectName: "colorBarLabels"
-            width: labelsWidth.width
             height: parent.height
 
-            // The widest label sets the column's width.
-            Item {
-                id: labelsWidth
-                width: 0
+            // The widest label sets the column's width, which narrows again with narrower labels.
+            function fitWidth() {
+                var widest = 0;
+                for (var i = 0; i < labelRepeater.count; ++i) {
+                    var label = labelRepeater.itemAt(i);
+                    if (label)
+                        widest = Math.max(widest, label.implicitWidth);
+                }
+                width = widest;
             }
 
             Repeater {
                 id: labelRepeater
                 model: root.numTicks
+                onItemAdded: labels.fitWidth()
+                onItemRemoved: labels.fitWidth()
 
                 Row {
                     readonly property int position: index
@@ -60,7 +66,7 @@ Rectangle {
 
                     y: Math.round((labels.height - 1) * index / Math.max(1, root.numTicks - 1) - height / 2)
                     spacing: 5
-                    onImplicitWidthChanged: labelsWidth.width = Math.max(labelsWidth.width, implicitWidth)
+                    onImplicitWidthChanged: labels.fitWidth()
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter

@@ -32,7 +32,9 @@ namespace YarvoQt
                 const FrameBase *frame = m_item.shownFrame();
                 if(const auto *view3D = qobject_cast<const FrameView3D *>(view))
                 {
-                    m_zRange = view3D->zRange();
+                    // A range the view refuses colours nothing: the renderer draws no depth over
+                    // a range without width.
+                    m_zRange = view3D->validZRange() ? view3D->zRange() : RangeF{};
                 }
                 if(m_frameChanges.takeChange(m_item))
                 {

@@ -6,6 +6,7 @@
 #include "qt/settings/EnablableContainer.h"
 #include "qt/views/AutomaticZRange.h"
 #include "qt/views/DepthViewSettings.h"
+#include "qt/views/FixedZRangeProblem.h"
 
 #include "rendergl/RoiBox.h"
 
@@ -145,6 +146,11 @@ namespace YarvoQt
         return m_validZRange;
     }
 
+    QString FrameView3D::zRangeProblem() const
+    {
+        return m_zRangeProblem;
+    }
+
     bool FrameView3D::hasPointsInsideZRange() const
     {
         return m_hasPointsInsideZRange;
@@ -192,9 +198,13 @@ namespace YarvoQt
         const Frame3D *frame = m_currentFrame.get();
         const DepthViewSettings &depth = *m_depthViewSettings;
         RangeF range;
+        QString problem;
         if(depth.fixedZRangeEnabled().value())
         {
-            range = RangeF{ static_cast<float>(depth.zMin().value()), static_cast<float>(depth.zMax().value()) };
+            const double zMin = depth.zMin().value();
+            const double zMax = depth.zMax().value();
+            range = RangeF{ static_cast<float>(zMin), static_cast<float>(zMax) };
+            problem = fixedZRangeProblem(zMin, zMax);
         }
         else if(frame != nullptr && frame->hasValidPoints())
         {
@@ -205,8 +215,9 @@ namespace YarvoQt
             m_zRange = range;
             emit zRangeChanged();
         }
+        assignProperty(this, m_zRangeProblem, problem, &FrameView3D::zRangeProblemChanged);
         // False when either bound is NaN.
-        const bool valid = m_zRange.min() < m_zRange.max();
+        const bool valid = m_zRangeProblem.isEmpty() && m_zRange.min() < m_zRange.max();
         if(valid != m_validZRange)
         {
             m_validZRange = valid;

@@ -19,6 +19,7 @@ namespace YarvoQt
         Q_PROPERTY(QObject *depthViewSettings READ depthViewSettings CONSTANT)
         Q_PROPERTY(YarvoQt::RangeF zRange READ zRange NOTIFY zRangeChanged)
         Q_PROPERTY(bool validZRange READ validZRange NOTIFY validZRangeChanged)
+        Q_PROPERTY(QString zRangeProblem READ zRangeProblem NOTIFY zRangeProblemChanged)
         Q_PROPERTY(bool hasPointsInsideZRange READ hasPointsInsideZRange NOTIFY hasPointsInsideZRangeChanged)
         Q_PROPERTY(bool showRoi READ showRoi WRITE setShowRoi NOTIFY showRoiChanged)
         Q_PROPERTY(bool roiProvided READ roiProvided NOTIFY roiProvidedChanged)
@@ -39,6 +40,9 @@ namespace YarvoQt
         DepthViewSettings &depthViewSettingsObject() const;
         RangeF zRange() const;
         bool validZRange() const;
+        /// Why the fixed range cannot be drawn (see fixedZRangeProblem); empty while it can, and
+        /// while the range follows the frame.
+        QString zRangeProblem() const;
         bool hasPointsInsideZRange() const;
         bool showRoi() const;
         void setShowRoi(bool show);
@@ -55,6 +59,7 @@ namespace YarvoQt
         void hasPointsInsideZRangeChanged();
         void showRoiChanged();
         void roiProvidedChanged();
+        void zRangeProblemChanged();
 
     private:
         void updateZRange();
@@ -64,6 +69,7 @@ namespace YarvoQt
         DepthViewSettings *m_depthViewSettings;
         RangeF m_zRange;
         bool m_validZRange = false;
+        QString m_zRangeProblem;
         bool m_hasPointsInsideZRange = false;
         bool m_showRoi = true;
     };

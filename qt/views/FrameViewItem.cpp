@@ -48,11 +48,15 @@ namespace YarvoQt
         {
             m_zRangeConnection.emplace(
                 connect(view3D, &FrameView3D::zRangeChanged, this, &FrameViewItem::frameViewZRangeChanged));
+            // A range may turn valid or not while its floats stay the same.
+            m_validZRangeConnection.emplace(
+                connect(view3D, &FrameView3D::validZRangeChanged, this, &FrameViewItem::frameViewZRangeChanged));
             m_roiConnection.emplace(connect(view3D, &FrameView3D::showRoiChanged, this, &FrameViewItem::showRoiChanged));
         }
         else
         {
             m_zRangeConnection.reset();
+            m_validZRangeConnection.reset();
             m_roiConnection.reset();
         }
         update();

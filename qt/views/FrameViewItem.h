@@ -67,6 +67,7 @@ namespace YarvoQt
         std::atomic<std::uint64_t> m_frameCount{ 0 };
         std::optional<ScopedConnection> m_frameConnection;
         std::optional<ScopedConnection> m_zRangeConnection;
+        std::optional<ScopedConnection> m_validZRangeConnection;
         std::optional<ScopedConnection> m_roiConnection;
     };
 } // namespace YarvoQt

@@ -1,10 +1,13 @@
 // The running program in its smallest window, 800 x 450, and in other narrow views, with a
 // captured frame, used with the mouse and keys: every tab of the 3D view's strip lies inside the
 // view and takes a click, the colour bars end above the tabs and the pixel read-out stays clear of
-// the information button, the long error of a settings file without acquisitions is shown inside
-// the window with OK in view, and the camera is disconnected from its menu without a warning.
-// Screenshots go to the build folder.
+// the information button, the depth-range popup refuses what cannot be drawn and tells why, the
+// long error of a settings file without acquisitions is shown inside the window with OK in view,
+// and the camera is disconnected from its menu without a warning. Screenshots go to the build
+// folder.
 #include "qt/camera/Camera.h"
+#include "qt/settings/BoolValue.h"
+#include "qt/views/DepthViewSettings.h"
 #include "qt/views/FrameView3D.h"
 #include "tests/support/SanitizerSlowdown.h"
 #include "tests/support/StudioInput.h"
@@ -274,6 +277,104 @@ namespace
             }
         }
         ASSERT_NO_FATAL_FAILURE(showNarrowView(800, 450, false));
+        ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_1, "pointCloud"));
+    }
+
+    /// The popup of the depth-range button, opened by a click.
+    QObject *openZRangePopup()
+    {
+        QQuickItem *button = findInStudio("zRangeButton");
+        auto *popup = button != nullptr ? button->findChild<QObject *>("panelMenuButtonPopup") : nullptr;
+        if(popup == nullptr || !YarvoTest::click(button))
+        {
+            return nullptr;
+        }
+        return QTest::qWaitFor([popup] { return YarvoTest::isOpened(popup); }, uiTimeoutMs) ? popup : nullptr;
+    }
+
+    /// Types into a number field of the popup as a user does: a click, all selected, the keys.
+    void typeInto(QQuickItem *field, const QString &text)
+    {
+        ASSERT_TRUE(YarvoTest::click(field));
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasActiveFocus(); }, uiTimeoutMs));
+        QTest::keyClick(studioWindow(), Qt::Key_A, Qt::ControlModifier);
+        for(const QChar character : text)
+        {
+            QTest::keyClick(studioWindow(), character.toLatin1());
+        }
+    }
+
+    // Bounds typed into the popup that cannot be drawn are refused with the reason, in the popup
+    // and over the depth image; a wide range widens the colour bar, and it narrows again with the
+    // labels of the frame's own range.
+    TEST_F(StudioSmallestWindow, ZRangePopupRefusesWhatCannotBeDrawnAndTheBarNarrowsAgain)
+    {
+        ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_3, "depth"));
+        YarvoQt::FrameView3D *view = yarvoObject()->frameView3D();
+        YarvoQt::DepthViewSettings &depth = view->depthViewSettingsObject();
+        QQuickItem *bar = findInStudio("depthColorBar");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible() && bar->width() > 0; }, uiTimeoutMs));
+        const qreal frameRangeWidth = bar->width();
+
+        QObject *popup = openZRangePopup();
+        ASSERT_NE(popup, nullptr);
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        ASSERT_TRUE(YarvoTest::click(YarvoTest::findIn(content, "switch")));
+        ASSERT_TRUE(QTest::qWaitFor([&depth] { return depth.fixedZRangeEnabled().value(); }, uiTimeoutMs));
+        std::vector<QQuickItem *> fields;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                fields.clear();
+                YarvoTest::collect(
+                    content, [](QQuickItem *item) { return item->objectName() == "textField" && YarvoTest::shown(item); }, fields);
+                return fields.size() == 2;
+            },
+            uiTimeoutMs));
+        const auto message = [content] {
+            QQuickItem *text = YarvoTest::findIn(content, "zRangeProblem");
+            return text != nullptr && text->isVisible() ? text->property("text").toString().toStdString() : std::string{};
+        };
+
+        const struct
+        {
+            const char *min;
+            const char *max;
+            const char *problem;
+        } refused[] = {
+            { "-1e30", "1e39", "The specified Z-Range is invalid! Minimum and Maximum must lie between -100000 and 100000 mm." },
+            { "1094.6", "1094.60046", "The specified Z-Range is invalid! Maximum must be at least 0.01 mm greater than Minimum." },
+            { "900", "900", "The specified Z-Range is invalid! Maximum must be greater than Minimum." },
+        };
+        for(const auto &bounds : refused)
+        {
+            const std::string typed = std::string{ bounds.min } + " to " + bounds.max;
+            ASSERT_NO_FATAL_FAILURE(typeInto(fields[0], QString::fromLatin1(bounds.min)));
+            ASSERT_NO_FATAL_FAILURE(typeInto(fields[1], QString::fromLatin1(bounds.max)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return message() == bounds.problem; }, uiTimeoutMs))
+                << typed << ": \"" << message() << "\"";
+            EXPECT_EQ(findInStudio("centerMessage")->property("text").toString().toStdString(), bounds.problem) << typed;
+            EXPECT_FALSE(bar->isVisible()) << typed;
+            EXPECT_FALSE(findInStudio("depthImage")->isVisible()) << typed;
+        }
+        saveScreenshot("z-range-refused");
+
+        // The widest labels a drawable range has.
+        ASSERT_NO_FATAL_FAILURE(typeInto(fields[0], "-99999.99"));
+        ASSERT_NO_FATAL_FAILURE(typeInto(fields[1], "99999.99"));
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, uiTimeoutMs));
+        EXPECT_EQ(message(), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->width() > frameRangeWidth; }, uiTimeoutMs)) << bar->width();
+        saveScreenshot("z-range-widest");
+        ASSERT_TRUE(YarvoTest::click(YarvoTest::findIn(content, "resetZRange")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->width() == frameRangeWidth; }, uiTimeoutMs))
+            << bar->width() << " instead of " << frameRangeWidth;
+        saveScreenshot("z-range-reset");
+
+        ASSERT_TRUE(YarvoTest::click(YarvoTest::findIn(content, "switch")));
+        ASSERT_TRUE(QTest::qWaitFor([&depth] { return !depth.fixedZRangeEnabled().value(); }, uiTimeoutMs));
+        QMetaObject::invokeMethod(popup, "close");
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs));
         ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_1, "pointCloud"));
     }
 

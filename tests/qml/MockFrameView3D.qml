@@ -5,6 +5,7 @@ QtObject {
     property QtObject currentFrame: null
     property var zRange: ({ min: 0, max: 0 })
     property bool validZRange: false
+    property string zRangeProblem: ""
     property bool hasPointsInsideZRange: false
     property bool showRoi: true
     property bool roiProvided: false

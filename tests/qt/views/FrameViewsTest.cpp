@@ -6,6 +6,7 @@
 #include "qt/views/AutomaticZRange.h"
 #include "qt/views/CameraImageItem.h"
 #include "qt/views/DepthViewSettings.h"
+#include "qt/views/FixedZRangeProblem.h"
 #include "qt/views/FrameTextures.h"
 #include "qt/views/FrameView2D.h"
 #include "qt/views/FrameView3D.h"
@@ -171,6 +172,59 @@ namespace
             EXPECT_EQ(zRange(), std::make_pair(700.F, 700.F)) << name;
             EXPECT_FALSE(view.validZRange()) << name;
         }
+    }
+
+    // A fixed range is drawn only with finite bounds within what float depths and the two-decimal
+    // bounds can show, the maximum at least a hundredth above the minimum; else the view tells why.
+    TEST_F(FrameViews, FixedRangeThatCannotBeDrawnIsRefusedWithItsReason)
+    {
+        const std::string limits =
+            "The specified Z-Range is invalid! Minimum and Maximum must lie between -100000 and 100000 mm.";
+        const std::string order = "The specified Z-Range is invalid! Maximum must be greater than Minimum.";
+        const std::string narrow =
+            "The specified Z-Range is invalid! Maximum must be at least 0.01 mm greater than Minimum.";
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        const struct
+        {
+            double min;
+            double max;
+            std::string problem;
+        } cases[] = {
+            { 412.5, 1033.25, {} },
+            { 900.0, 900.01, {} }, // one hundredth, a hair less in doubles
+            { -100000.0, 100000.0, {} },
+            { 99999.98, 99999.99, {} }, // still two floats at the limit
+            { -1.0e30, 1.0e39, limits }, // no float is that large
+            { -1.0e30, 1.0e30, limits },
+            { 0.0, 100000.01, limits },
+            { -100000.01, 0.0, limits },
+            { -infinity, 0.0, limits },
+            { 0.0, infinity, limits },
+            { nan, 1000.0, limits },
+            { 0.0, nan, limits },
+            { 900.0, 900.0, order },
+            { 1000.0, 0.0, order },
+            { 1094.6, 1094.60046, narrow }, // both read 1094.60
+            { 900.0, 900.009, narrow },
+        };
+        view.setCurrentFrame(frame3D(sloped()));
+        depth().fixedZRangeEnabled().setValue(true);
+        for(const auto &c : cases)
+        {
+            const std::string bounds = QStringLiteral("%1 to %2").arg(c.min).arg(c.max).toStdString();
+            EXPECT_EQ(fixedZRangeProblem(c.min, c.max).toStdString(), c.problem) << bounds;
+            depth().zMin().setValue(c.min);
+            depth().zMax().setValue(c.max);
+            EXPECT_EQ(view.zRangeProblem().toStdString(), c.problem) << bounds;
+            EXPECT_EQ(view.validZRange(), c.problem.empty()) << bounds;
+        }
+        // Back to the frame's own range, which has no such limits.
+        QSignalSpy problemSpy{ &view, &FrameView3D::zRangeProblemChanged };
+        depth().fixedZRangeEnabled().setValue(false);
+        EXPECT_TRUE(view.zRangeProblem().isEmpty());
+        EXPECT_TRUE(view.validZRange());
+        EXPECT_EQ(problemSpy.count(), 1);
     }
 
     // Far away a millimetre is below a float's step: the range still has a width there.
@@ -408,7 +462,7 @@ namespace
         view.setCurrentFrame(frame3D(sloped(8, 2)));
         EXPECT_EQ(image.implicitWidth(), 8);
         EXPECT_EQ(image.implicitHeight(), 2);
-        EXPECT_EQ(zRangeSpy.count(), 1);
+        EXPECT_EQ(zRangeSpy.count(), 2); // the range, and that it turned valid
         view.setShowRoi(false);
         EXPECT_EQ(roiSpy.count(), 1);
 
@@ -418,7 +472,7 @@ namespace
         view.setShowRoi(true);
         view.setCurrentFrame(frame3D(sloped()));
         EXPECT_EQ(roiSpy.count(), 1);
-        EXPECT_EQ(zRangeSpy.count(), 1);
+        EXPECT_EQ(zRangeSpy.count(), 2);
     }
 
     TEST_F(FrameViews, ResetViewNeedsA3DView)
