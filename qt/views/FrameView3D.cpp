@@ -12,6 +12,8 @@
 
 #include <Yarvo/Settings.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -58,6 +60,19 @@ namespace YarvoQt
                                             pointA.value(),
                                             pointB.value(),
                                             { extents.value().min(), extents.value().max() } };
+        }
+
+        /// The float nearest to the value, and beyond the floats' range the infinity of its sign,
+        /// where a cast is undefined.
+        float toFloat(double value)
+        {
+            constexpr double largest = std::numeric_limits<float>::max();
+            constexpr float infinity = std::numeric_limits<float>::infinity();
+            if(std::abs(value) > largest)
+            {
+                return value > 0 ? infinity : -infinity;
+            }
+            return static_cast<float>(value);
         }
     } // namespace
 
@@ -203,7 +218,7 @@ namespace YarvoQt
         {
             const double zMin = depth.zMin().value();
             const double zMax = depth.zMax().value();
-            range = RangeF{ static_cast<float>(zMin), static_cast<float>(zMax) };
+            range = RangeF{ toFloat(zMin), toFloat(zMax) };
             problem = fixedZRangeProblem(zMin, zMax);
         }
         else if(frame != nullptr && frame->hasValidPoints())
