@@ -37,6 +37,12 @@ T.ToolTip {
         radius: Style.toolTipRadius
     }
 
+    // A control hands its new text to the tooltip only while the tooltip is shown: a text changed
+    // during the show delay, as a click on the control changes it, would open stale. So the
+    // tooltip takes the text of the control it belongs to whenever that changes.
+    readonly property string controlText: parent ? parent.T.ToolTip.text : ""
+    onControlTextChanged: text = controlText
+
     // The control's own binding does not always hide its tooltip: a Loader that unloads the
     // control clears its bindings, and the control lives on outside the window until deleted.
     // A tooltip whose show delay then ran out would open with no window to open in.

@@ -1,7 +1,8 @@
 // Keys and the footer's read-out act on what the user sees, in the started program: Escape goes to
 // an open menu or a focused selection before the capture panel, a menu closed by it leaves the menu
-// bar as a click outside does, a tooltip takes no key, a modal popup holds the keyboard, and the
-// pixel read-out follows the picture under a pointer that stands still.
+// bar as a click outside does, a tooltip takes no key and reads what its control does now, a modal
+// popup holds the keyboard, and the pixel read-out follows the picture under a pointer that stands
+// still.
 #include "qt/settings/BoolValue.h"
 #include "qt/settings/EnablableContainer.h"
 #include "qt/views/FrameView3D.h"
@@ -142,6 +143,31 @@ namespace
         {
             ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5, Qt::ShiftModifier));
             ASSERT_TRUE(QTest::qWaitFor([] { return camera()->liveModeOn(); }, captureTimeoutMs));
+        }
+
+        /// The region-of-interest box switched on shows its points, each with a point picker:
+        /// the first picker, ready for the pointer, of a captured frame. The pointer rests on the
+        /// picture, away from every tooltip.
+        static void showThePointPickers(QQuickItem *&picker)
+        {
+            ASSERT_NO_FATAL_FAILURE(captureAFrame());
+            QTest::mouseMove(studioWindow(), centreOf(find("mainView")));
+            ASSERT_TRUE(QTest::qWaitFor([] { return shownToolTip().isEmpty(); }, uiTimeoutMs));
+            ASSERT_NO_FATAL_FAILURE(setTheRegionOfInterestBoxShown(true));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(picker = find("picker")); }, uiTimeoutMs));
+            ASSERT_TRUE(YarvoTest::waitUntilClickable(picker));
+        }
+
+        static void setTheRegionOfInterestBoxShown(bool boxShown)
+        {
+            auto *globalSettings = qobject_cast<YarvoQt::Settings::Container *>(camera()->settings3D().globalSettings());
+            auto *box = qobject_cast<YarvoQt::Settings::EnablableContainer *>(
+                globalSettings->childNodeByPathOrThrow({ "regionOfInterest", "box" }));
+            ASSERT_NE(box, nullptr);
+            box->enabledSwitch()->setValue(boxShown);
+            QQuickItem *section = find("regionOfInterestSection");
+            ASSERT_NE(section, nullptr);
+            section->setProperty("collapsed", !boxShown);
         }
 
         static void showView(Qt::Key key, const char *state)
@@ -333,21 +359,10 @@ namespace
     // The same with the point picker's "Stop point picker".
     TEST_F(StudioKeys, EscapeEndsPointPickingWhileThePickerShowsItsTooltip)
     {
-        ASSERT_NO_FATAL_FAILURE(captureAFrame());
-        // The region-of-interest box shows its points, each with a picker, while it is on.
-        auto *globalSettings = qobject_cast<YarvoQt::Settings::Container *>(camera()->settings3D().globalSettings());
-        auto *box = qobject_cast<YarvoQt::Settings::EnablableContainer *>(
-            globalSettings->childNodeByPathOrThrow({ "regionOfInterest", "box" }));
-        ASSERT_NE(box, nullptr);
-        box->enabledSwitch()->setValue(true);
-        QQuickItem *section = find("regionOfInterestSection");
-        ASSERT_NE(section, nullptr);
-        section->setProperty("collapsed", false);
         QQuickItem *picker = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(picker = find("picker")); }, uiTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(showThePointPickers(picker));
 
         // The user reads the tooltip before clicking.
-        ASSERT_TRUE(YarvoTest::waitUntilClickable(picker));
         QTest::mouseMove(studioWindow(), centreOf(picker));
         ASSERT_TRUE(toolTipShows("Pick a point"));
         QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(picker));
@@ -357,8 +372,25 @@ namespace
         EXPECT_TRUE(QTest::qWaitFor([picker] { return !picker->property("active").toBool(); }, uiTimeoutMs))
             << "picking goes on";
 
-        section->setProperty("collapsed", true);
-        box->enabledSwitch()->setValue(false);
+        ASSERT_NO_FATAL_FAILURE(setTheRegionOfInterestBoxShown(false));
+    }
+
+    // A click at once turns picking on while the tooltip still waits to show: it opens with what the
+    // picker does now, and follows it when Escape ends picking under the resting pointer.
+    TEST_F(StudioKeys, PointPickerClickedAtOnceShowsTheTooltipOfWhatItDoesNow)
+    {
+        QQuickItem *picker = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showThePointPickers(picker));
+
+        QTest::mouseMove(studioWindow(), centreOf(picker));
+        QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(picker));
+        ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->property("active").toBool(); }, uiTimeoutMs));
+        EXPECT_TRUE(toolTipShows("Stop point picker"));
+        ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+        ASSERT_TRUE(QTest::qWaitFor([picker] { return !picker->property("active").toBool(); }, uiTimeoutMs));
+        EXPECT_TRUE(toolTipShows("Pick a point"));
+
+        ASSERT_NO_FATAL_FAILURE(setTheRegionOfInterestBoxShown(false));
     }
 
     struct ModalPopupCase

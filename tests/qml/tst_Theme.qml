@@ -50,6 +50,39 @@ Item {
         model: ["one", "two", "three"]
     }
 
+    Row {
+        y: 160
+        spacing: 20
+
+        // Shows its tooltip while hovered, whatever the text says, as the point picker does.
+        Rectangle {
+            id: hoverTipItem
+            property string toolTipText: "Old tip"
+            width: 60
+            height: 30
+
+            MouseArea {
+                id: hoverTipArea
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+
+            QC.ToolTip.visible: hoverTipArea.containsMouse
+            QC.ToolTip.text: toolTipText
+            QC.ToolTip.delay: Style.toolTipShowDelay
+        }
+        Button {
+            id: changingTipButton
+            text: "Changing"
+            toolTipText: "Old tip"
+        }
+        Button {
+            id: neighbourButton
+            text: "Neighbour"
+            toolTipText: "Neighbour's tip"
+        }
+    }
+
     Loader {
         id: tipLoader
         y: 120
@@ -156,6 +189,51 @@ Item {
             // The event loop stands still, so the show delay runs out before anything else happens.
             var end = Date.now() + Style.toolTipShowDelay + 50;
             while (Date.now() < end) {}
+        }
+
+        readonly property string newText: "The tip as it reads now, longer than before"
+
+        function test_toolTipShowsTheCurrentTextOfItsControl_data() {
+            return [
+                { tag: "hovered item, changed during the show delay", control: hoverTipItem, changed: hoverTipItem,
+                  whileShown: false, expected: newText },
+                { tag: "hovered item, changed while shown", control: hoverTipItem, changed: hoverTipItem,
+                  whileShown: true, expected: newText },
+                { tag: "button, changed during the show delay", control: changingTipButton, changed: changingTipButton,
+                  whileShown: false, expected: newText },
+                { tag: "button, changed while shown", control: changingTipButton, changed: changingTipButton,
+                  whileShown: true, expected: newText },
+                { tag: "another control's changed during the show delay", control: hoverTipItem,
+                  changed: neighbourButton, whileShown: false, expected: "Old tip" },
+            ];
+        }
+
+        // The pointer rests on a control whose tooltip text changes, as the point picker's does
+        // when a click turns picking on: the tooltip opens, or stays, with the text as it reads now.
+        function test_toolTipShowsTheCurrentTextOfItsControl(data) {
+            var toolTip = QC.ToolTip.toolTip;
+            mouseMove(root, 390, 390);
+            tryVerify(function() { return !toolTip.visible; });
+            hoverTipItem.toolTipText = "Old tip";
+            changingTipButton.toolTipText = "Old tip";
+            neighbourButton.toolTipText = "Neighbour's tip";
+
+            mouseMove(data.control, 5, 5);
+            tryVerify(function() { return toolTip.parent === data.control; }, 5000, "the control's tooltip is due");
+            if (data.whileShown)
+                tryVerify(function() { return toolTip.opened; }, 5000, "the tooltip opens");
+            else
+                verify(!toolTip.visible, "the show delay runs");
+            data.changed.toolTipText = newText;
+
+            tryVerify(function() { return toolTip.opened; }, 5000, "the tooltip opens");
+            var shownText = toolTip.contentItem.children[0];
+            tryCompare(shownText, "text", data.expected);
+            compare(shownText.width, shownText.implicitWidth, "the text is not cut");
+            tryVerify(function() {
+                return toolTip.width >= shownText.width + toolTip.leftPadding + toolTip.rightPadding;
+            }, 1000, "the box holds the text");
+            mouseMove(root, 390, 390);
         }
 
         function test_toolTipOfAnUnloadedControlDoesNotOpen() {
