@@ -42,8 +42,15 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 30
 
-            readonly property var hints: (CursorState.owner !== null ? ["Point picker is enabled. Press Esc to disable."] : [])
-                                         .concat(footer.activeViewItem ? footer.activeViewItem.footerTooltips : [])
+            // Each hint with the name that tells it apart.
+            readonly property var hints: {
+                var list = CursorState.owner !== null
+                        ? [{ name: "pointPickerHint", text: "Point picker is enabled. Press Esc to disable." }] : [];
+                var viewHints = footer.activeViewItem ? footer.activeViewItem.footerTooltips : [];
+                for (var i = 0; i < viewHints.length; ++i)
+                    list.push({ name: "footerHint", text: viewHints[i] });
+                return list;
+            }
             // The hints at their full widths and the spacing between them.
             readonly property real naturalWidth: {
                 var sum = spacing * Math.max(0, hints.length - 1);
@@ -66,10 +73,10 @@ Rectangle {
 
                 Text {
                     readonly property bool hint: true
-                    objectName: "footerHint"
+                    objectName: modelData.name
                     visible: hintRow.hintWidth >= hintRow.minimumHintWidth
                     width: Math.min(implicitWidth, hintRow.hintWidth)
-                    text: modelData
+                    text: modelData.text
                     color: Style.footerTextColor
                     font: Style.footerTextFont
                     elide: Text.ElideRight
