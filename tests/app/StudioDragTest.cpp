@@ -18,8 +18,6 @@
 
 namespace
 {
-    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
-    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
     constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
 
     using YarvoTest::find;
@@ -70,31 +68,14 @@ namespace
         // 3D screen with a captured frame.
         void SetUp() override
         {
-            QQuickWindow *window = studioWindow();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
-            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1400, 1000, uiTimeoutMs));
-            window->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
-            ASSERT_TRUE(QTest::qWaitFor(YarvoTest::captureIdle, captureTimeoutMs));
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::switchToManual());
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
-            YarvoQt::FrameView3D *view = yarvoObject()->frameView3D();
-            if(view->currentFrame() == nullptr)
-            {
-                ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("captureButton")) && find("captureButton")->isEnabled(); },
-                                            uiTimeoutMs));
-                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
-                ASSERT_TRUE(QTest::qWaitFor([view] { return view->currentFrame() != nullptr; }, captureTimeoutMs));
-                ASSERT_TRUE(QTest::qWaitFor(YarvoTest::captureIdle, captureTimeoutMs));
-            }
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::beginInTheManual3DScreen(1400, 1000));
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::captureUnlessAFrameIsShown());
         }
 
         void TearDown() override
         {
             YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "drag");
-            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            YarvoTest::endWithoutDialogsOrWarnings();
         }
     };
 

@@ -22,8 +22,6 @@
 
 namespace
 {
-    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
-    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
     constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
 
     using YarvoTest::find;
@@ -248,24 +246,8 @@ namespace
         // Each case starts from the started program with a captured 3D frame and the histogram shown.
         void SetUp() override
         {
-            QQuickWindow *window = studioWindow();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
-            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1200, 800, uiTimeoutMs));
-            window->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
-            ASSERT_TRUE(QTest::qWaitFor(YarvoTest::captureIdle, captureTimeoutMs));
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::switchToManual());
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
-            YarvoQt::FrameView3D *view = YarvoTest::yarvoObject()->frameView3D();
-            if(view->currentFrame() == nullptr)
-            {
-                ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("captureButton")) && find("captureButton")->isEnabled(); },
-                                            uiTimeoutMs));
-                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
-                ASSERT_TRUE(QTest::qWaitFor([view] { return view->currentFrame() != nullptr; }, captureTimeoutMs));
-                ASSERT_TRUE(QTest::qWaitFor(YarvoTest::captureIdle, captureTimeoutMs));
-            }
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::beginInTheManual3DScreen(1200, 800));
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::captureUnlessAFrameIsShown());
             if(!shown(find("histogramPanel")))
             {
                 ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
@@ -276,8 +258,7 @@ namespace
         void TearDown() override
         {
             YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "histogram-scale-" + uiScale());
-            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            YarvoTest::endWithoutDialogsOrWarnings();
         }
 
         static QString uiScale()

@@ -21,8 +21,7 @@
 
 namespace
 {
-    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
-    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
+    constexpr int captureTimeoutMs = YarvoTest::studioCaptureTimeoutMs;
     constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
     // How long a key that must change nothing is given to change something.
     constexpr int settleMs = 500;
@@ -103,16 +102,7 @@ namespace
         // 3D screen, not capturing, with no popup open.
         void SetUp() override
         {
-            QQuickWindow *window = studioWindow();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
-            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1400, 1000, uiTimeoutMs));
-            window->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
-            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
-            // Manual capture needs no preset chosen first.
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::switchToManual());
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::beginInTheManual3DScreen(1400, 1000));
         }
 
         void TearDown() override
@@ -123,20 +113,7 @@ namespace
                 camera()->stopLive();
                 EXPECT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
             }
-            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-        }
-
-        static void captureAFrame()
-        {
-            YarvoQt::FrameView3D *view = yarvoObject()->frameView3D();
-            QObject *before = view->currentFrame();
-            ASSERT_TRUE(QTest::qWaitFor([] { return shown(find("captureButton")) && find("captureButton")->isEnabled(); },
-                                        uiTimeoutMs));
-            ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F5));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentFrame() != nullptr && view->currentFrame() != before; },
-                                        captureTimeoutMs));
-            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
+            YarvoTest::endWithoutDialogsOrWarnings();
         }
 
         static void startLive()
@@ -150,7 +127,7 @@ namespace
         /// picture, away from every tooltip.
         static void showThePointPickers(QQuickItem *&picker)
         {
-            ASSERT_NO_FATAL_FAILURE(captureAFrame());
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::captureWithF5());
             QTest::mouseMove(studioWindow(), centreOf(find("mainView")));
             ASSERT_TRUE(QTest::qWaitFor([] { return shownToolTip().isEmpty(); }, uiTimeoutMs));
             ASSERT_NO_FATAL_FAILURE(setTheRegionOfInterestBoxShown(true));
@@ -304,7 +281,7 @@ namespace
 
     TEST_F(StudioKeys, EscapeClearsAHistogramSelectionBeforeItStopsLiveCapture)
     {
-        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::captureWithF5());
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
         QQuickItem *area = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(area = find("histogramSelectionArea")); }, uiTimeoutMs));
@@ -383,6 +360,10 @@ namespace
         ASSERT_NO_FATAL_FAILURE(showThePointPickers(picker));
 
         QTest::mouseMove(studioWindow(), centreOf(picker));
+        // A press right after the pointer arrived can get lost on a loaded machine; the picker shows
+        // it is under the pointer at once, well before its tooltip's delay runs out.
+        ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->opacity() == 1; }, uiTimeoutMs));
+        ASSERT_TRUE(shownToolTip().isEmpty()) << "clicked before the tooltip shows";
         QTest::mouseClick(studioWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(picker));
         ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->property("active").toBool(); }, uiTimeoutMs));
         EXPECT_TRUE(toolTipShows("Stop point picker"));
@@ -417,7 +398,7 @@ namespace
     // keyboard, and the focus comes back after.
     TEST_F(StudioKeys, AModalPopupHoldsTheKeyboardAndGivesTheFocusBack)
     {
-        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::captureWithF5());
         ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_3, "depth"));
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
         QQuickItem *panel = find("histogramPanel");
@@ -487,7 +468,7 @@ namespace
     // The pointer stands still while the picture under it changes: the read-out follows the picture.
     TEST_F(StudioKeys, ThePixelReadOutNamesThePixelUnderAStillPointer)
     {
-        ASSERT_NO_FATAL_FAILURE(captureAFrame());
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::captureWithF5());
         ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_3, "depth"));
         QQuickItem *view = find("frame3DCameraImageView");
         const auto at = [view](qreal x, qreal y) {

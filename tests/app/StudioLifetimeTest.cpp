@@ -13,8 +13,6 @@
 
 #include <Yarvo/Settings.h>
 
-#include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,8 +30,8 @@
 
 namespace
 {
-    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
-    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
+    constexpr int startTimeoutMs = YarvoTest::studioStartTimeoutMs;
+    constexpr int captureTimeoutMs = YarvoTest::studioCaptureTimeoutMs;
     constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
 
     using YarvoTest::acceptFileDialog;
@@ -91,29 +89,13 @@ namespace
         // 3D screen, with manual capture, not capturing.
         void SetUp() override
         {
-            QQuickWindow *window = studioWindow();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(YarvoTest::waitForConnectedStudio(startTimeoutMs));
-            ASSERT_TRUE(YarvoTest::growStudioWindowTo(1400, 1000, uiTimeoutMs));
-            window->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window, startTimeoutMs));
-            ASSERT_TRUE(QTest::qWaitFor(captureIdle, captureTimeoutMs));
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::switchToManual());
-            ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::beginInTheManual3DScreen(1400, 1000));
         }
 
         void TearDown() override
         {
             YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "lifetime");
-            for(QWidget *widget : QApplication::topLevelWidgets())
-            {
-                if(auto *dialog = qobject_cast<QDialog *>(widget); dialog != nullptr && dialog->isVisible())
-                {
-                    dialog->reject();
-                }
-            }
-            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            YarvoTest::endWithoutDialogsOrWarnings();
         }
     };
 

@@ -42,8 +42,8 @@
 namespace
 {
     // The machine running the suite may be loaded.
-    constexpr int startTimeoutMs = 60000 * YarvoTest::sanitizerSlowdown;
-    constexpr int captureTimeoutMs = 30000 * YarvoTest::sanitizerSlowdown;
+    constexpr int startTimeoutMs = YarvoTest::studioStartTimeoutMs;
+    constexpr int captureTimeoutMs = YarvoTest::studioCaptureTimeoutMs;
     constexpr int uiTimeoutMs = 20000 * YarvoTest::sanitizerSlowdown;
 
 
@@ -176,16 +176,7 @@ namespace
         void TearDown() override
         {
             YarvoTest::saveWindowIfFailed(YARVO_TEST_OUTPUT_DIR, "workflow");
-            // A dialog left open by a failure would keep the window from being active for the next case.
-            for(QWidget *widget : QApplication::topLevelWidgets())
-            {
-                if(auto *dialog = qobject_cast<QDialog *>(widget); dialog != nullptr && dialog->isVisible())
-                {
-                    dialog->reject();
-                }
-            }
-            const QStringList warnings = YarvoTest::unexpectedStudioWarnings();
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            YarvoTest::endWithoutDialogsOrWarnings();
         }
 
         /// The point cloud in the 3D view is drawn: not just background.

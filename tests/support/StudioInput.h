@@ -3,11 +3,14 @@
 // A user's input to the in-process Studio: finding its items, clicking them and pressing keys on
 // its window, each only once the item is there to be used.
 #include "tests/support/SanitizerSlowdown.h"
+#include "tests/support/StudioTestMain.h"
 #include "tests/support/StudioWindow.h"
 #include "qt/camera/Camera.h"
 #include "qt/settings/SettingsModel.h"
 #include "qt/views/FrameView3D.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,6 +23,8 @@
 namespace YarvoTest
 {
     inline constexpr int studioUiTimeoutMs = 20000 * sanitizerSlowdown;
+    inline constexpr int studioStartTimeoutMs = 60000 * sanitizerSlowdown;
+    inline constexpr int studioCaptureTimeoutMs = 30000 * sanitizerSlowdown;
 
     /// The named item under root, in the object tree (closed menus, loaders) or in the visual tree
     /// (repeated items, open popups); null when there is none.
@@ -222,6 +227,46 @@ namespace YarvoTest
             ASSERT_TRUE(QTest::qWaitFor([yarvo] { return yarvo->currentFrameView() == yarvo->frameView3D(); },
                                         studioUiTimeoutMs));
         }
+    }
+
+    /// Where a window test of the started program begins: its first camera connected, the window
+    /// at least width x height and active, not capturing, manual 3D capture, the 3D screen shown.
+    inline void beginInTheManual3DScreen(int width, int height)
+    {
+        QQuickWindow *window = studioWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitForConnectedStudio(studioStartTimeoutMs));
+        ASSERT_TRUE(growStudioWindowTo(width, height, studioUiTimeoutMs));
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, studioStartTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor(captureIdle, studioCaptureTimeoutMs));
+        // Manual capture needs no preset chosen first.
+        ASSERT_NO_FATAL_FAILURE(switchToManual());
+        ASSERT_NO_FATAL_FAILURE(showThe3DScreen());
+    }
+
+    /// Captures with "F5" unless the current view shows a frame.
+    inline void captureUnlessAFrameIsShown()
+    {
+        if(yarvoObject()->currentFrameView()->currentFrame() == nullptr)
+        {
+            ASSERT_NO_FATAL_FAILURE(captureWithF5());
+        }
+    }
+
+    /// Where a window test of the started program ends: no file dialog left open, which would keep
+    /// the window from being active for the next case, and no warning of the engine.
+    inline void endWithoutDialogsOrWarnings()
+    {
+        for(QWidget *widget : QApplication::topLevelWidgets())
+        {
+            if(auto *dialog = qobject_cast<QDialog *>(widget); dialog != nullptr && dialog->isVisible())
+            {
+                dialog->reject();
+            }
+        }
+        const QStringList warnings = unexpectedStudioWarnings();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
 
     /// Saves the window as the current test left it, if it failed: "<folder>/<prefix>-failed-<test>.png".
