@@ -21,20 +21,16 @@ namespace
     constexpr int uiTimeoutMs = YarvoTest::studioUiTimeoutMs;
 
     using YarvoTest::find;
+    using YarvoTest::frame3DViewState;
     using YarvoTest::press;
     using YarvoTest::shown;
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
 
-    QString viewState()
-    {
-        return find("frame3DView")->property("state").toString();
-    }
-
     void showView(Qt::Key key, const QString &state)
     {
         ASSERT_NO_FATAL_FAILURE(press(key));
-        ASSERT_TRUE(QTest::qWaitFor([&state] { return viewState() == state; }, uiTimeoutMs)) << qPrintable(state);
+        ASSERT_TRUE(QTest::qWaitFor([&state] { return frame3DViewState() == state; }, uiTimeoutMs)) << qPrintable(state);
     }
 
     /// The 3D view's distance from its eye to what it looks at.

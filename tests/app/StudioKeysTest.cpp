@@ -30,6 +30,7 @@ namespace
     using YarvoTest::captureIdle;
     using YarvoTest::click;
     using YarvoTest::find;
+    using YarvoTest::frame3DViewState;
     using YarvoTest::findIn;
     using YarvoTest::isOpened;
     using YarvoTest::itemAt;
@@ -37,11 +38,6 @@ namespace
     using YarvoTest::shown;
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
-
-    QString viewState()
-    {
-        return find("frame3DView")->property("state").toString();
-    }
 
     /// The menu of the main menu bar with this title.
     QObject *mainMenu(const QString &title)
@@ -150,7 +146,7 @@ namespace
         static void showView(Qt::Key key, const char *state)
         {
             ASSERT_NO_FATAL_FAILURE(press(key));
-            ASSERT_TRUE(QTest::qWaitFor([state] { return viewState() == state; }, uiTimeoutMs)) << state;
+            ASSERT_TRUE(QTest::qWaitFor([state] { return frame3DViewState() == state; }, uiTimeoutMs)) << state;
         }
     };
 
@@ -427,7 +423,7 @@ namespace
                 ASSERT_NO_FATAL_FAILURE(press(key));
             }
             QTest::qWait(settleMs);
-            EXPECT_EQ(viewState(), "depth") << "no view shortcut acted behind the popup";
+            EXPECT_EQ(frame3DViewState(), "depth") << "no view shortcut acted behind the popup";
             EXPECT_FALSE(isVisible(find("histogramModeButton")->findChild<QObject *>("panelMenuButtonMenu")))
                 << "the histogram's menu stays closed";
             // The keyboard starts on OK.

@@ -46,6 +46,7 @@ namespace
     using YarvoTest::collect;
     using YarvoTest::enterInFileDialog;
     using YarvoTest::find;
+    using YarvoTest::frame3DViewState;
     using YarvoTest::findIn;
     using YarvoTest::press;
     using YarvoTest::shown;
@@ -59,11 +60,6 @@ namespace
     bool connected()
     {
         return camera() != nullptr && camera()->cameraStatus() == YarvoQt::Camera::Connected;
-    }
-
-    QString viewState()
-    {
-        return find("frame3DView")->property("state").toString();
     }
 
     bool pickerHintShown()
@@ -117,7 +113,7 @@ namespace
         }
         ASSERT_TRUE(click(pickers.front()));
         ASSERT_TRUE(QTest::qWaitFor(pickerHintShown, uiTimeoutMs));
-        ASSERT_TRUE(QTest::qWaitFor([] { return viewState() == "depth"; }, uiTimeoutMs)) << "the 3D view goes";
+        ASSERT_TRUE(QTest::qWaitFor([] { return frame3DViewState() == "depth"; }, uiTimeoutMs)) << "the 3D view goes";
         EXPECT_FALSE(shown(find("tab_pointCloud")));
     }
 
@@ -128,8 +124,8 @@ namespace
         ASSERT_NO_FATAL_FAILURE(YarvoTest::showThe3DScreen());
         EXPECT_TRUE(QTest::qWaitFor([] { return shown(find("tab_pointCloud")); }, uiTimeoutMs)) << "the 3D tab stays hidden";
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_1));
-        EXPECT_TRUE(QTest::qWaitFor([] { return viewState() == "pointCloud"; }, uiTimeoutMs))
-            << "key 1 does not bring the 3D view back: " << viewState().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([] { return frame3DViewState() == "pointCloud"; }, uiTimeoutMs))
+            << "key 1 does not bring the 3D view back: " << frame3DViewState().toStdString();
     }
 
     struct PickerEnd

@@ -69,6 +69,12 @@ namespace YarvoTest
         return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
     }
 
+    /// What the 3D screen shows: "pointCloud", "color", "depth", "snr" or "normal".
+    inline QString frame3DViewState()
+    {
+        return find("frame3DView")->property("state").toString();
+    }
+
     /// Scrolls the side panel, as a user would with the wheel, until the item is inside it.
     inline void scrollIntoView(QQuickItem *item)
     {
