@@ -27,12 +27,6 @@ namespace
     using YarvoTest::studioWindow;
     using YarvoTest::yarvoObject;
 
-    void showView(Qt::Key key, const QString &state)
-    {
-        ASSERT_NO_FATAL_FAILURE(press(key));
-        ASSERT_TRUE(QTest::qWaitFor([&state] { return frame3DViewState() == state; }, uiTimeoutMs)) << qPrintable(state);
-    }
-
     /// The 3D view's distance from its eye to what it looks at.
     double cameraDistance()
     {
@@ -104,7 +98,7 @@ namespace
         for(const CutShortDrag &drag : drags)
         {
             SCOPED_TRACE(drag.name);
-            ASSERT_NO_FATAL_FAILURE(showView(drag.viewKey, drag.viewState));
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(drag.viewKey, drag.viewState));
             ASSERT_TRUE(YarvoTest::waitUntilClickable(find(drag.shownItem)));
             QTest::mouseMove(studioWindow(), centre);
             QTest::mousePress(studioWindow(), drag.button, Qt::NoModifier, centre);
@@ -112,9 +106,9 @@ namespace
             {
                 QTest::mouseMove(studioWindow(), centre + QPoint{ 10 * step, 5 * step });
             }
-            ASSERT_NO_FATAL_FAILURE(showView(drag.otherViewKey, drag.otherViewState));
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(drag.otherViewKey, drag.otherViewState));
             QTest::mouseRelease(studioWindow(), drag.button, Qt::NoModifier, centre + QPoint{ 40, 20 });
-            ASSERT_NO_FATAL_FAILURE(showView(drag.viewKey, drag.viewState));
+            ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(drag.viewKey, drag.viewState));
             ASSERT_TRUE(YarvoTest::waitUntilClickable(find(drag.shownItem)));
 
             const double before = drag.zoom();
@@ -124,6 +118,6 @@ namespace
             turnWheel(centre, -120);
             EXPECT_LT(drag.zoom(), zoomedIn) << "a notch back zooms out";
         }
-        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_1, "pointCloud"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_1, "pointCloud"));
     }
 } // namespace

@@ -45,10 +45,7 @@ namespace
     // How far above a bar the space above it is sampled, in logical pixels.
     constexpr qreal aboveBar = 4;
 
-    QRectF sceneRect(const QQuickItem *item)
-    {
-        return item->mapRectToScene(QRectF{ 0, 0, item->width(), item->height() });
-    }
+    using YarvoTest::sceneRect;
 
     /// The window as drawn, read at points of the scene (logical pixels).
     class Drawing

@@ -27,6 +27,7 @@ namespace
     constexpr int settleMs = 500;
 
     using YarvoTest::camera;
+    using YarvoTest::centreOf;
     using YarvoTest::captureIdle;
     using YarvoTest::click;
     using YarvoTest::find;
@@ -55,11 +56,6 @@ namespace
     bool isVisible(QObject *popup)
     {
         return popup != nullptr && popup->property("visible").toBool();
-    }
-
-    QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
     }
 
     /// The text of the tooltip the window shows; empty while it shows none. Shown popups are the
@@ -141,12 +137,6 @@ namespace
             QQuickItem *section = find("regionOfInterestSection");
             ASSERT_NE(section, nullptr);
             section->setProperty("collapsed", !boxShown);
-        }
-
-        static void showView(Qt::Key key, const char *state)
-        {
-            ASSERT_NO_FATAL_FAILURE(press(key));
-            ASSERT_TRUE(QTest::qWaitFor([state] { return frame3DViewState() == state; }, uiTimeoutMs)) << state;
         }
     };
 
@@ -395,7 +385,7 @@ namespace
     TEST_F(StudioKeys, AModalPopupHoldsTheKeyboardAndGivesTheFocusBack)
     {
         ASSERT_NO_FATAL_FAILURE(YarvoTest::captureWithF5());
-        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_3, "depth"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_3, "depth"));
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
         QQuickItem *panel = find("histogramPanel");
         QQuickItem *area = nullptr;
@@ -443,7 +433,7 @@ namespace
             ASSERT_TRUE(QTest::qWaitFor([popup] { return !isVisible(popup); }, uiTimeoutMs));
             EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->hasActiveFocus(); }, uiTimeoutMs)) << "the focus is back";
         }
-        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_5, "normal"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_5, "normal"));
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_H));
     }
 
@@ -465,7 +455,7 @@ namespace
     TEST_F(StudioKeys, ThePixelReadOutNamesThePixelUnderAStillPointer)
     {
         ASSERT_NO_FATAL_FAILURE(YarvoTest::captureWithF5());
-        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_3, "depth"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_3, "depth"));
         QQuickItem *view = find("frame3DCameraImageView");
         const auto at = [view](qreal x, qreal y) {
             return view->mapToScene(QPointF{ view->width() * x, view->height() * y }).toPoint();
@@ -475,10 +465,10 @@ namespace
             << readOutPosition().toStdString();
 
         // Away to the 3D view, the pointer moves there, and back to an image by key.
-        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_1, "pointCloud"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_1, "pointCloud"));
         const QPoint still = at(0.60, 0.55);
         QTest::mouseMove(studioWindow(), still);
-        ASSERT_NO_FATAL_FAILURE(showView(Qt::Key_4, "snr"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_4, "snr"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return readOutPosition() == positionUnder(still); }, uiTimeoutMs))
             << readOutPosition().toStdString() << " instead of " << positionUnder(still).toStdString();
 

@@ -45,10 +45,7 @@ namespace
         ASSERT_TRUE(screenshot.save(QStringLiteral(YARVO_TEST_OUTPUT_DIR "/layout-%1.png").arg(QLatin1String(name))));
     }
 
-    QRectF sceneRect(const QQuickItem *item)
-    {
-        return item->mapRectToScene(QRectF{ 0, 0, item->width(), item->height() });
-    }
+    using YarvoTest::sceneRect;
 
     ::testing::AssertionResult inside(const QRectF &inner, const QRectF &outer, qreal margin)
     {
@@ -150,13 +147,6 @@ namespace
             uiTimeoutMs));
     }
 
-    void showState(Qt::Key key, const char *state)
-    {
-        ASSERT_NO_FATAL_FAILURE(YarvoTest::press(key));
-        QQuickItem *view = findInStudio("frame3DView");
-        ASSERT_TRUE(QTest::qWaitFor([=] { return view->property("state").toString() == state; }, uiTimeoutMs)) << state;
-    }
-
     /// The colour bar's lowest label, its tick and its text.
     QQuickItem *lowestLabel(QQuickItem *bar)
     {
@@ -241,7 +231,7 @@ namespace
             {
                 const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height)
                                           + (size.informationPanel ? " with the panel, " : ", ") + state.name;
-                ASSERT_NO_FATAL_FAILURE(showState(state.key, state.name));
+                ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(state.key, state.name));
                 QQuickItem *bar = findInStudio(state.bar);
                 QQuickItem *tabs = findInStudio("modeSelectorTabs");
                 ASSERT_NE(bar, nullptr);
@@ -277,7 +267,7 @@ namespace
             }
         }
         ASSERT_NO_FATAL_FAILURE(showNarrowView(800, 450, false));
-        ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_1, "pointCloud"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_1, "pointCloud"));
     }
 
     /// The popup of the depth-range button, opened by a click.
@@ -309,7 +299,7 @@ namespace
     // labels of the frame's own range.
     TEST_F(StudioSmallestWindow, ZRangePopupRefusesWhatCannotBeDrawnAndTheBarNarrowsAgain)
     {
-        ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_3, "depth"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_3, "depth"));
         YarvoQt::FrameView3D *view = yarvoObject()->frameView3D();
         YarvoQt::DepthViewSettings &depth = view->depthViewSettingsObject();
         QQuickItem *bar = findInStudio("depthColorBar");
@@ -375,7 +365,7 @@ namespace
         ASSERT_TRUE(QTest::qWaitFor([&depth] { return !depth.fixedZRangeEnabled().value(); }, uiTimeoutMs));
         QMetaObject::invokeMethod(popup, "close");
         ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, uiTimeoutMs));
-        ASSERT_NO_FATAL_FAILURE(showState(Qt::Key_1, "pointCloud"));
+        ASSERT_NO_FATAL_FAILURE(YarvoTest::showFrame3DView(Qt::Key_1, "pointCloud"));
     }
 
     TEST_F(StudioSmallestWindow, LongErrorOfASettingsImportKeepsOkInView)

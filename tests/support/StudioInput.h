@@ -124,6 +124,12 @@ namespace YarvoTest
                      : ::testing::AssertionFailure() << qPrintable(item->objectName()) << " never became clickable";
     }
 
+    /// The centre of the item in the window's scene.
+    inline QPoint centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
+    }
+
     inline ::testing::AssertionResult click(QQuickItem *item)
     {
         ::testing::AssertionResult clickable = waitUntilClickable(item);
@@ -131,7 +137,7 @@ namespace YarvoTest
         {
             return clickable;
         }
-        const QPoint centre = item->mapToScene(QPointF{ item->width() / 2, item->height() / 2 }).toPoint();
+        const QPoint centre = centreOf(item);
         // The pointer goes there first, as a user's does.
         QTest::mouseMove(studioWindow(), centre);
         // A press right after the pointer arrived can get lost on a loaded machine; a user also clicks
@@ -221,6 +227,14 @@ namespace YarvoTest
         ASSERT_TRUE(QTest::qWaitFor([view, before] { return view->currentFrame() != nullptr && view->currentFrame() != before; },
                                     3 * studioUiTimeoutMs));
         ASSERT_TRUE(QTest::qWaitFor(captureIdle, 3 * studioUiTimeoutMs));
+    }
+
+    /// Shows a view of the 3D screen by its key and waits until it is the one shown.
+    inline void showFrame3DView(Qt::Key key, const QString &state)
+    {
+        ASSERT_NO_FATAL_FAILURE(press(key));
+        ASSERT_TRUE(QTest::qWaitFor([&state] { return frame3DViewState() == state; }, studioUiTimeoutMs))
+            << qPrintable(state);
     }
 
     /// Shows the 3D screen with its shortcut, unless it is shown.

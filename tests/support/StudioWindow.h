@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRectF>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -80,6 +81,12 @@ namespace YarvoTest
         }
         return QTest::qWaitFor([window, width, height] { return window->width() >= width && window->height() >= height; },
                                timeoutMs);
+    }
+
+    /// The item's own rectangle in the window's scene.
+    inline QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF{ 0, 0, item->width(), item->height() });
     }
 
     /// The `yarvo` object the QML sees.
