@@ -8,7 +8,8 @@ import QtQuick.Dialogs 1.3
 // default the current frame of `frameView`); open() takes it, and withSubject() acts on the taken
 // subject while `subjectUsable` holds, else says why not through `failed`. The subject is taken
 // before the dialog shows, since the shown dialog keeps the name filters it had then, and a frame
-// dialog's filters come from its frame.
+// dialog's filters come from its frame. Asked for again while shown, the dialog takes what it would
+// act on now: it then acts on what the user asked for last.
 FileDialog {
     id: dialog
 
@@ -21,6 +22,8 @@ FileDialog {
     property bool subjectUsable: subject !== null
     property string noSubjectMessage: "There is no frame to save."
     property string unusableSubjectMessage: "The frame shown when the dialog was opened is no longer available. Nothing was saved."
+    // Whether the dialog asks the user now; a host keeps it while it does (DialogLoader).
+    readonly property bool showing: visible
 
     // A failure to show in the error popup.
     signal failed(string message)
@@ -39,8 +42,7 @@ FileDialog {
     }
 
     function open() {
-        if (!visible)
-            takeSubject();
+        takeSubject();
         visible = true;
     }
 

@@ -16,6 +16,9 @@ Item {
     readonly property QtObject settingsModel: camera === null ? null
         : dialogType === ImportExportCaptureSettingsDialog.Export2D ? camera.settings2DModel : camera.settings3DModel
     readonly property bool exporting: dialogType !== ImportExportCaptureSettingsDialog.Import
+    // The notice or the file dialog asks the user now.
+    readonly property bool showing: fileDialog.visible || noticeDialog.visible
+    property alias userSelectedNameFilter: fileDialog.userSelectedNameFilter
 
     signal failed(string message)
 

@@ -15,10 +15,8 @@ QC.ApplicationWindow {
 
     readonly property QtObject currentFrame: yarvo.currentFrameView ? yarvo.currentFrameView.currentFrame : null
     readonly property QtObject primaryCamera: yarvo.primaryCamera
-    readonly property bool fileDialogOpen: openSaveFrameDialog.visible
-                                           || (exportDialogLoader.item !== null && exportDialogLoader.item.dialog.visible)
-                                           || (colorImageDialogLoader.item !== null && colorImageDialogLoader.item.dialog.visible)
-                                           || (settingsDialogLoader.item !== null && settingsDialogLoader.item.dialog.visible)
+    readonly property bool fileDialogOpen: openSaveFrameDialog.visible || exportDialogLoader.dialogShowing
+                                           || colorImageDialogLoader.dialogShowing || settingsDialogLoader.dialogShowing
                                            || saveFrameSettingsDialog.visible
     readonly property bool allowOpenAndSaveFiles: !fileDialogOpen && !(primaryCamera !== null && primaryCamera.capturing)
     readonly property bool updateAvailable: studio.softwareUpdate.status === SoftwareUpdate.UpdateAvailable
@@ -40,8 +38,8 @@ QC.ApplicationWindow {
     }
 
     function requestCaptureSettingsDialog(dialogType) {
-        if (settingsDialogLoader.item)
-            settingsDialogLoader.item.dialog.open(dialogType);
+        if (settingsDialogLoader.offered)
+            settingsDialogLoader.dialog.open(dialogType);
     }
 
     // Returns whether the window may close.
@@ -142,35 +140,35 @@ QC.ApplicationWindow {
                 objectName: "menuExport"
                 text: "Export"
                 shortcut: "Ctrl+E"
-                enabled: exportDialogLoader.item !== null && window.allowOpenAndSaveFiles
-                onClicked: exportDialogLoader.item.dialog.open()
+                enabled: exportDialogLoader.offered && window.allowOpenAndSaveFiles
+                onClicked: exportDialogLoader.dialog.open()
             }
             MenuItem {
                 objectName: "menuSaveColorImage"
                 text: "Save Color Image"
-                enabled: colorImageDialogLoader.item !== null && window.allowOpenAndSaveFiles
-                onClicked: colorImageDialogLoader.item.dialog.open()
+                enabled: colorImageDialogLoader.offered && window.allowOpenAndSaveFiles
+                onClicked: colorImageDialogLoader.dialog.open()
             }
             MenuSeparator {}
             MenuItem {
                 objectName: "menuImportCaptureSettings"
                 text: "Import Capture Settings"
                 shortcut: "Ctrl+Shift+I"
-                enabled: settingsDialogLoader.item !== null && window.allowOpenAndSaveFiles
+                enabled: settingsDialogLoader.offered && window.allowOpenAndSaveFiles
                 onClicked: window.requestCaptureSettingsDialog(ImportExportCaptureSettingsDialog.Import)
             }
             MenuItem {
                 objectName: "menuExport2DCaptureSettings"
                 text: "Export 2D Capture Settings"
                 shortcut: "Ctrl+Alt+Shift+E"
-                enabled: settingsDialogLoader.item !== null && window.allowOpenAndSaveFiles
+                enabled: settingsDialogLoader.offered && window.allowOpenAndSaveFiles
                 onClicked: window.requestCaptureSettingsDialog(ImportExportCaptureSettingsDialog.Export2D)
             }
             MenuItem {
                 objectName: "menuExport3DCaptureSettings"
                 text: "Export 3D Capture Settings"
                 shortcut: "Ctrl+Shift+E"
-                enabled: settingsDialogLoader.item !== null && window.allowOpenAndSaveFiles
+                enabled: settingsDialogLoader.offered && window.allowOpenAndSaveFiles
                 onClicked: window.requestCaptureSettingsDialog(ImportExportCaptureSettingsDialog.Export3D)
             }
             MenuSeparator {}
@@ -354,40 +352,35 @@ QC.ApplicationWindow {
         onFailed: window.showError(message)
     }
 
-    Loader {
+    DialogLoader {
         id: exportDialogLoader
-        // An open dialog stays while the frame it was opened for is replaced.
-        property bool dialogOpen: false
-        active: (window.currentFrame !== null && window.currentFrame.canExport) || dialogOpen
+        offered: window.currentFrame !== null && window.currentFrame.canExport
         sourceComponent: Item {
             property alias dialog: exportDialog
             ExportFrame {
                 id: exportDialog
                 objectName: "exportFrameDialog"
                 onFailed: window.showError(message)
-                onVisibleChanged: exportDialogLoader.dialogOpen = visible
             }
         }
     }
 
-    Loader {
+    DialogLoader {
         id: colorImageDialogLoader
-        property bool dialogOpen: false
-        active: window.currentFrame !== null || dialogOpen
+        offered: window.currentFrame !== null
         sourceComponent: Item {
             property alias dialog: colorImageDialog
             SaveColorImage {
                 id: colorImageDialog
                 objectName: "saveColorImageDialog"
                 onFailed: window.showError(message)
-                onVisibleChanged: colorImageDialogLoader.dialogOpen = visible
             }
         }
     }
 
-    Loader {
+    DialogLoader {
         id: settingsDialogLoader
-        active: window.primaryCamera !== null
+        offered: window.primaryCamera !== null
         sourceComponent: Item {
             property alias dialog: settingsDialog
             ImportExportCaptureSettingsDialog {

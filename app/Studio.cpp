@@ -1,7 +1,7 @@
 #include "app/Studio.h"
 
 #include "app/Licenses.h"
-#include "app/ModalPopupKeyGuard.h"
+#include "app/ModalPopupGuard.h"
 #include "app/ProductInfo.h"
 #include "app/SystemInfo.h"
 #include "app/UiScale.h"
@@ -62,7 +62,7 @@ Studio::Studio(int &argc, char **argv, const std::string &fileCameraPath, const 
     requireOpenGLSceneGraph();
     m_systemInfo->connectToWindow(m_rootWindow);
     // The root window names the shortcut of its quit procedure, if it has one.
-    installEventFilter(new ModalPopupKeyGuard{ this, QKeySequence{ m_rootWindow->property("quitShortcut").toString() } });
+    installEventFilter(new ModalPopupGuard{ this, QKeySequence{ m_rootWindow->property("quitShortcut").toString() } });
     if(qEnvironmentVariableIsSet("YS_DEBUG_FPS"))
     {
         connectFrameTimeHandlers();

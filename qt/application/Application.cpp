@@ -93,6 +93,12 @@ namespace YarvoQt
         const QString suffix = QFileInfo{ path }.suffix().toLower();
         if(suffix == "ydf")
         {
+            // The capture's next frame would replace the opened one before the user saw it.
+            if(m_primaryCamera != nullptr && m_primaryCamera->capturing())
+            {
+                emit error("Cannot open frame file while capturing");
+                return;
+            }
             loadFrameFromFile(fileUrl, reset3DView);
         }
         else if(suffix == "yml")

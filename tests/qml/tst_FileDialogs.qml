@@ -86,10 +86,11 @@ Item {
             return found;
         }
 
+        // As a real dialog answers: it hides, then tells that it was accepted, in one go.
         function acceptAndClose(fileDialog) {
-            fileDialog.accepted();
             fileDialog.close();
-            tryCompare(fileDialog, "visible", false);
+            verify(!fileDialog.visible);
+            fileDialog.accepted();
         }
 
         function test_eachFrameDialogSavesTheFrameShownWhenItOpened_data() {
@@ -144,6 +145,7 @@ Item {
             next.destroy();
         }
 
+        // Also after a view without an exportable frame unloaded the dialog in between.
         function test_exportReopensWithTheFilterPickedLast() {
             showFrame();
             var fileDialog = dialog("exportFrameDialog");
@@ -152,6 +154,13 @@ Item {
             compare(fileDialog.userSelectedNameFilter, "PCD (*.pcd)");
             acceptAndClose(fileDialog);
             compare(yarvo.frameView3D.currentFrame.saves, ["save PCD (*.pcd)"]);
+            fileDialog.open();
+            compare(fileDialog.selectedNameFilter, "PCD (*.pcd)");
+            fileDialog.close();
+            yarvo.currentFrameView = yarvo.frameView2D;
+            tryVerify(function() { return findChild(window, "exportFrameDialog") === null; });
+            yarvo.currentFrameView = yarvo.frameView3D;
+            fileDialog = dialog("exportFrameDialog");
             fileDialog.open();
             compare(fileDialog.selectedNameFilter, "PCD (*.pcd)");
             fileDialog.close();
@@ -174,7 +183,17 @@ Item {
             settingsDialog.open(view);
             acceptAndClose(settingsDialog.dialog);
             compare(studio.fatalErrors, ["SaveFrameSettingsDialog: The frameView has no current frame!"]);
+
+            // Asked for again from another view while it is open, it saves what was asked for last.
+            var otherFrame = frameComponent.createObject(root);
+            view.currentFrame = frame;
+            settingsDialog.open(view);
+            settingsDialog.open({ currentFrame: otherFrame });
+            acceptAndClose(settingsDialog.dialog);
+            compare(frame.saves, ["settings"]);
+            compare(otherFrame.saves, ["settings"]);
             frame.destroy();
+            otherFrame.destroy();
         }
 
         // What each camera got: the settings files written from its models and loaded into it.
@@ -200,7 +219,9 @@ Item {
                 { tag: "import, camera kept", type: ImportExportCaptureSettingsDialog.Import, change: null, error: "" },
                 { tag: "import, another camera", type: ImportExportCaptureSettingsDialog.Import, change: other, error: imported },
                 { tag: "import, camera no longer connected", type: ImportExportCaptureSettingsDialog.Import,
-                  change: connecting, error: imported }
+                  change: connecting, error: imported },
+                { tag: "export 3D, no camera any more", type: ImportExportCaptureSettingsDialog.Export3D,
+                  change: function() { yarvo.primaryCamera = null; }, error: exported }
             ];
         }
 
