@@ -49,7 +49,7 @@ Item {
                 { tag: "hundredths at 1 m", min: 1094.6, max: 1094.65, top: "1094.6500 mm", bottom: "1094.6000 mm" },
                 { tag: "hundredths at 5 m", min: 5000.01, max: 5000.05, top: "5000.0500 mm", bottom: "5000.0100 mm" },
                 { tag: "a millimetre at 80 m", min: 80000.25, max: 80001.25, top: "80001.25 mm", bottom: "80000.25 mm" },
-                { tag: "the frame of the spec", min: 412.5, max: 1033.25, top: "1033 mm", bottom: "413 mm" },
+                { tag: "over half a metre", min: 412.5, max: 1033.25, top: "1033 mm", bottom: "413 mm" },
                 { tag: "five millimetres", min: 900, max: 905, top: "905.00 mm", bottom: "900.00 mm" }
             ];
         }

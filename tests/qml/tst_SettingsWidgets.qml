@@ -279,11 +279,19 @@ Item {
             compare(decimal.value, -7.2);
             var writes = decimal.writes;
 
-            // Leaving the field with text that is no number shows the stored value again.
-            typeText(field, "abc");
+            // Characters that no number has are refused, so "nan" and "inf" never stand in the field.
+            typeText(field, "nan");
+            compare(field.text, "");
+            typeText(field, "-inf1");
+            compare(field.text, "-1");
+            compare(decimal.value, -1);
+            writes = decimal.writes;
+
+            // Leaving the field with text that is no number yet shows the stored value again.
+            typeText(field, "-.");
             compare(decimal.writes, writes);
             field.focus = false;
-            compare(field.text, "-7.20");
+            compare(field.text, "-1.00");
         }
 
         function test_decimalFieldFollowsNodeOnlyWhileNotFocused() {

@@ -1,11 +1,12 @@
-import QtQuick 2.11
+import QtQuick 2.14
 import QtQuick.Controls 2.4 as QC
 import QtQuick.Window 2.11
 import "/UI/Style.js" as Style
 
 // A number field of a value node. Shows the stored value while not focused; while focused, each
 // edit that reads as a finite number is written at once (so typing "-" on the way to a negative
-// number writes nothing). Leaving the field shows the stored value again.
+// number writes nothing). Leaving the field shows the stored value again. It takes only the
+// characters of a decimal number, so it never holds text such as "nan" that no value stands for.
 QC.TextField {
     id: field
 
@@ -23,6 +24,9 @@ QC.TextField {
         return isFinite(number) ? number : null;
     }
 
+    validator: RegularExpressionValidator {
+        regularExpression: /\s*[+-]?(\d+\.?\d*|\.\d*)([eE][+-]?\d*)?\s*/
+    }
     horizontalAlignment: TextInput.AlignRight
     verticalAlignment: TextInput.AlignVCenter
     font: Style.settingInputFont
