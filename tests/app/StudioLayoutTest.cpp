@@ -349,6 +349,15 @@ namespace
         }
         saveScreenshot("z-range-refused");
 
+        // Nor does text that no number stands for stay in a field, unexplained: its letters are refused.
+        for(const char *typed : { "nan", "-inf" })
+        {
+            ASSERT_NO_FATAL_FAILURE(typeInto(fields[1], QString::fromLatin1(typed)));
+            const QString standing = fields[1]->property("text").toString();
+            EXPECT_FALSE(standing.contains(QRegularExpression{ "[^0-9.eE+-]" }))
+                << typed << " stands in the field as " << standing.toStdString();
+        }
+
         // The widest labels a drawable range has.
         ASSERT_NO_FATAL_FAILURE(typeInto(fields[0], "-99999.99"));
         ASSERT_NO_FATAL_FAILURE(typeInto(fields[1], "99999.99"));

@@ -279,12 +279,19 @@ Item {
             compare(decimal.value, -7.2);
             var writes = decimal.writes;
 
-            // Characters that no number has are refused, so "nan" and "inf" never stand in the field.
+            // Text that stands for no finite number is refused as it is typed: "nan", "inf", and
+            // numbers too large for a double.
             typeText(field, "nan");
             compare(field.text, "");
             typeText(field, "-inf1");
             compare(field.text, "-1");
             compare(decimal.value, -1);
+            typeText(field, "9e999");
+            compare(field.text, "9e99");
+            compare(decimal.value, 9e99);
+            typeText(field, "123456789012345678901");
+            compare(field.text, "12345678901234567890");
+            typeText(field, "-1");
             writes = decimal.writes;
 
             // Leaving the field with text that is no number yet shows the stored value again.

@@ -5,8 +5,10 @@ import "/UI/Style.js" as Style
 
 // A number field of a value node. Shows the stored value while not focused; while focused, each
 // edit that reads as a finite number is written at once (so typing "-" on the way to a negative
-// number writes nothing). Leaving the field shows the stored value again. It takes only the
-// characters of a decimal number, so it never holds text such as "nan" that no value stands for.
+// number writes nothing). Leaving the field shows the stored value again. It takes only what can
+// begin a decimal number of at most 20 digits either side of the point and a two-digit exponent:
+// text such as "nan", "inf" or a number too large for a double, which no value stands for, never
+// stands in it.
 QC.TextField {
     id: field
 
@@ -25,7 +27,7 @@ QC.TextField {
     }
 
     validator: RegularExpressionValidator {
-        regularExpression: /\s*[+-]?(\d+\.?\d*|\.\d*)([eE][+-]?\d*)?\s*/
+        regularExpression: /\s*[+-]?(\d{1,20}(\.\d{0,20})?|\.\d{0,20})([eE][+-]?\d{0,2})?\s*/
     }
     horizontalAlignment: TextInput.AlignRight
     verticalAlignment: TextInput.AlignVCenter
