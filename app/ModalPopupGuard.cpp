@@ -50,6 +50,27 @@ namespace
     {
         return event.type() == QEvent::DragEnter || event.type() == QEvent::DragMove || event.type() == QEvent::Drop;
     }
+
+    /// Refuses a drag over a window that shows a modal popup, whose overlay holds the mouse but not a
+    /// drag, and makes whatever took the drag before the popup showed let it go. For drag events only:
+    /// a window being destroyed still gets other events, and its meta-object then names a class that
+    /// it no longer is.
+    bool refusedUnderModalPopup(QObject *watched, QDropEvent &drag)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(watched);
+        if(window == nullptr || !showsModalPopup(*window))
+        {
+            return false;
+        }
+        drag.setDropAction(Qt::IgnoreAction);
+        drag.ignore();
+        if(drag.type() != QEvent::DragEnter)
+        {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(window, &leave);
+        }
+        return true;
+    }
 } // namespace
 
 ModalPopupGuard::ModalPopupGuard(QObject *parent, const QKeySequence &quitShortcut)
@@ -74,18 +95,8 @@ bool ModalPopupGuard::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    // The popup's overlay holds the mouse but not a drag, which would reach the drop areas behind it.
-    if(auto *window = qobject_cast<QQuickWindow *>(watched);
-       window != nullptr && isDragEvent(*event) && showsModalPopup(*window))
+    if(isDragEvent(*event) && refusedUnderModalPopup(watched, *static_cast<QDropEvent *>(event)))
     {
-        auto *drag = static_cast<QDropEvent *>(event);
-        drag->setDropAction(Qt::IgnoreAction);
-        drag->ignore();
-        if(event->type() != QEvent::DragEnter)
-        {
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(window, &leave);
-        }
         return true;
     }
     return QObject::eventFilter(watched, event);
