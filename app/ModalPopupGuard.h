@@ -7,10 +7,10 @@ class QKeyEvent;
 
 /// While a modal popup is shown, neither keys nor dropped files act on the window behind it.
 /// While the keyboard focus is inside one, no shortcut acts on the window, neither the window's
-/// own nor an application-wide one: the keys go to the popup. Escape stays
-/// free, for the popup to close on, and so does the quit shortcut, which quits whatever is shown.
-/// A drag over a window that shows a modal popup is refused, as over a window blocked by a modal
-/// dialog, and whatever took it before the popup showed lets it go.
+/// own nor an application-wide one: the keys go to the popup. Escape stays free, for the popup to
+/// close on, and so does the quit shortcut, which quits whatever is shown. A drag over a window
+/// that shows a modal popup is refused, as over a window blocked by a modal dialog, and whatever
+/// took it before the popup showed lets it go.
 class ModalPopupGuard : public QObject
 {
     Q_OBJECT

@@ -39,6 +39,8 @@ namespace
     using YarvoTest::captureWithF5;
     using YarvoTest::chooseMenuItem;
     using YarvoTest::chooseSectionMenuItem;
+    using YarvoTest::click;
+    using YarvoTest::enterInFileDialog;
     using YarvoTest::errorPopupOpen;
     using YarvoTest::errorPopupText;
     using YarvoTest::find;
@@ -342,9 +344,9 @@ namespace
 
         ASSERT_NO_FATAL_FAILURE(press(Qt::Key_O, Qt::ControlModifier));
         ASSERT_NE(waitForTopLevel<QFileDialog>(), nullptr);
-        ASSERT_TRUE(YarvoTest::click("liveButton"));
+        ASSERT_TRUE(click("liveButton"));
         ASSERT_TRUE(QTest::qWaitFor([] { return camera()->liveModeOn(); }, captureTimeoutMs));
-        ASSERT_TRUE(YarvoTest::enterInFileDialog(frameFile));
+        ASSERT_TRUE(enterInFileDialog(frameFile));
         EXPECT_TRUE(errorShown("Cannot open frame file while capturing"));
         QTest::qWait(500);
         QObject::disconnect(watch);
